@@ -1,0 +1,29 @@
+// Whether an engine runs, and the run state of the converter derived from it.
+// Callable from any thread.
+#pragma once
+
+#include <atomic>
+
+namespace app {
+
+enum class RunState : int { Idle = 0, Converting = 1, Playing = 2 };
+
+// The state a batch run shares with the user-interface thread.
+struct ConversionState {
+    // 0 while a run converts; 1 otherwise (Stop sets it back to 1).
+    std::atomic<int> stopFlag{1};
+    // 0-based index of the Job being converted.
+    std::atomic<int> currentJob{0};
+    // True for the whole life of the conversion thread, so the gaps between
+    // two engine runs of a batch still count as converting.
+    std::atomic<bool> runAlive{false};
+};
+
+// True when a process runs whose executable is exactly EnginePath().
+bool IsEngineRunning();
+
+// Converting while a run is alive or while stopFlag is 0 and an engine runs;
+// otherwise Playing when an engine runs; otherwise Idle.
+RunState GetRunState(const ConversionState& state);
+
+}  // namespace app

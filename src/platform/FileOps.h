@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Deletes the file and repeats while it still exists, for at most 2 s.
+// Always returns true.
+bool DeleteFileUntilGone(const std::string& path);
+
+// Writes `size` bytes to `path` through a temporary file and a rename, so a
+// reader never sees half a record. Returns false on failure.
+bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size);
+
+}  // namespace platform

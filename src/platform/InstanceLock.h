@@ -1,0 +1,24 @@
+// Single-instance rule: an exclusive flock on "zelvane.lock" in a folder,
+// held for the life of the object (and so of the process).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // True when this process now holds the lock; false when another process
+    // holds it (or the lock file cannot be created).
+    bool Acquire(const std::string& folder);
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// Where the converter keeps its files and finds its engine. Each function
+// reads the environment afresh at every call; folders are created on demand.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Folder of the settings file: $ZELVANE_HOME, else $XDG_CONFIG_HOME/zelvane,
+// else ~/.config/zelvane. No trailing separator.
+std::string ProgramFolder();
+
+// Folder of the exchange files: $ZELVANE_HOME/, else $XDG_RUNTIME_DIR/zelvane/,
+// else ~/.cache/zelvane/. Always ends with '/'.
+std::string ExchangeFolder();
+
+// $ZELVANE_ENGINE (canonical) when set, else the folder of this program's own
+// executable followed by "/kestrava".
+std::string EnginePath();
+
+// Default output folder: $XDG_VIDEOS_DIR, else ~/Videos.
+std::string DefaultVideosFolder();
+
+// Path helpers that accept both '/' and '\' as separators.
+std::string_view FileNamePart(std::string_view path);   // after the last separator
+std::string_view FolderPart(std::string_view path);     // up to and including the last separator
+bool EndsWithSeparator(std::string_view path);
+
+bool FileExists(const std::string& path);
+
+}  // namespace platform

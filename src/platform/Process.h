@@ -1,0 +1,26 @@
+// Starting the engine and walking the process list.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct ProcessOutcome {
+    bool created = false;   // the process was started
+    bool exited = false;    // it ended normally (not by a signal)
+    int exitStatus = -1;    // its exit status when exited
+    int pid = -1;
+};
+
+// Splits commandLine by the Windows rules (CommandLine.h) and starts the first
+// token as the program with posix_spawn, in the caller's environment and
+// folder. Returns true when the process was created; with wait, returns after
+// it has ended. The outcome, when asked for, tells how it ended.
+// Thread-safe; may be called from any thread.
+bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outcome = nullptr);
+
+// Asks every process whose executable is exactly `executablePath` to end:
+// SIGTERM, then SIGKILL after `graceMs`. Used only by bounded stop loops.
+void EndProcessesOf(const std::string& executablePath, int graceMs = 2000);
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// A walk over the running processes through /proc.
+//   method 1: full executable paths (the /proc/<pid>/exe link)
+//   method 2: executable names (/proc/<pid>/stat)
+//   method 4: 16-bit tasks; never present on this platform
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+inline constexpr char kSecurityRestrictionName[] = "N/A (security restriction)";
+inline constexpr char kErrorName[] = "N/A (error)";
+
+struct ProcessEntry {
+    std::string imageName;
+    std::uint32_t processId = 0;
+    std::uint16_t taskHandle = 0;
+};
+
+class ProcessEnumerator {
+public:
+    static constexpr int kFullPaths = 1;
+    static constexpr int kNames = 2;
+    static constexpr int kTasks = 4;
+
+    // procRoot lets tests walk a fake tree.
+    explicit ProcessEnumerator(std::string procRoot = "/proc");
+
+    // Switches to `method` when every facility in it is present; returns the
+    // method in force.
+    int SetMethod(int method);
+    bool First(ProcessEntry& entry);
+    bool Next(ProcessEntry& entry);
+
+private:
+    bool Fill(ProcessEntry& entry);
+
+    std::string procRoot_;
+    int method_ = kNames;
+    std::vector<std::uint32_t> pids_;
+    std::size_t next_ = 0;
+};
+
+// True when some process's executable path equals `executablePath` exactly.
+bool IsProcessRunning(const std::string& executablePath);
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// Runs a program of the test suite's choosing and captures what it printed.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct RunResult {
+    int exitCode = -1;   // -1 when it did not end normally
+    std::string out;
+    std::string err;
+};
+
+// argv[0] is looked up in PATH. `extraEnv` entries are added to (or replace
+// entries of) this process's environment for the child only.
+RunResult Run(const std::vector<std::string>& argv,
+              const std::map<std::string, std::string>& extraEnv = {});
+
+}  // namespace testing_support

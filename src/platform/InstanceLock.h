@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/UniqueFd.h"
+
 namespace platform {
 
 class InstanceLock {
@@ -18,7 +20,7 @@ public:
     bool Acquire(const std::string& folder);
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
 };
 
 }  // namespace platform

@@ -43,6 +43,10 @@ private:
     std::size_t next_ = 0;
 };
 
+// The ids of the processes whose executable path equals `executablePath`
+// exactly (case and all).
+std::vector<std::uint32_t> ProcessIdsOf(const std::string& executablePath, const std::string& procRoot = "/proc");
+
 // True when some process's executable path equals `executablePath` exactly.
 bool IsProcessRunning(const std::string& executablePath);
 

@@ -1,0 +1,34 @@
+#include "app/Settings.h"
+
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+
+namespace app {
+namespace {
+
+constexpr char kOutputPathKey[] = "OutputPath";
+constexpr char kOverWriteTypeKey[] = "OverWriteType";
+
+}  // namespace
+
+std::string GetSettingsFilePath(const std::string& programFolder) {
+    if (platform::EndsWithSeparator(programFolder)) return programFolder + kSettingsFileName;
+    return programFolder + "/" + kSettingsFileName;
+}
+
+void LoadSettings(Settings& settings, const std::string& settingsFile) {
+    settings.OverWriteType =
+        platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, OverwriteExisting, settingsFile);
+    settings.OutputPath = platform::GetProfileString(kSettingsSection, kOutputPathKey,
+                                                     platform::DefaultVideosFolder(), settingsFile);
+}
+
+bool SaveSettings(const Settings& settings, const std::string& settingsFile) {
+    const bool typeSaved = platform::WriteProfileString(kSettingsSection, kOverWriteTypeKey,
+                                                        std::to_string(settings.OverWriteType.load()), settingsFile);
+    const bool pathSaved =
+        platform::WriteProfileString(kSettingsSection, kOutputPathKey, settings.OutputPath, settingsFile);
+    return typeSaved && pathSaved;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#include "platform/InstanceLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace platform {
+
+InstanceLock::~InstanceLock() = default;
+
+bool InstanceLock::Acquire(const std::string& folder) {
+    if (fd_.Valid()) return true;
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += "zelvane.lock";
+    // Close-on-exec, so an engine started by this process never holds the
+    // lock after the converter has ended.
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return false;
+    fd_ = std::move(fd);
+    return true;
+}
+
+}  // namespace platform

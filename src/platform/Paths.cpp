@@ -1,0 +1,101 @@
+#include "platform/Paths.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kSeparators = "/\\";
+
+// The variable's text, or empty when it is unset.
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string HomeFolder() {
+    std::string home = Env("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return "/tmp";
+}
+
+std::string WithoutTrailingSeparators(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+// Creates the folder when missing; a failure shows up later, when a file in it
+// cannot be opened, which every caller already handles.
+std::string Created(std::string folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return folder;
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    if (std::string home = Env("ZELVANE_HOME"); !home.empty()) return Created(WithoutTrailingSeparators(home));
+    std::string config = Env("XDG_CONFIG_HOME");
+    if (config.empty()) config = HomeFolder() + "/.config";
+    return Created(WithoutTrailingSeparators(config) + "/zelvane");
+}
+
+std::string ExchangeFolder() {
+    std::string folder;
+    if (std::string home = Env("ZELVANE_HOME"); !home.empty()) {
+        folder = WithoutTrailingSeparators(home);
+    } else if (std::string runtime = Env("XDG_RUNTIME_DIR"); !runtime.empty()) {
+        folder = WithoutTrailingSeparators(runtime) + "/zelvane";
+    } else {
+        folder = HomeFolder() + "/.cache/zelvane";
+    }
+    Created(folder);
+    return folder == "/" ? folder : folder + "/";
+}
+
+std::string EnginePath() {
+    std::error_code error;
+    if (std::string engine = Env("ZELVANE_ENGINE"); !engine.empty()) {
+        fs::path canonical = fs::weakly_canonical(engine, error);
+        return error ? engine : canonical.string();
+    }
+    fs::path self = fs::canonical("/proc/self/exe", error);
+    if (error) return "kestrava";
+    return (self.parent_path() / "kestrava").string();
+}
+
+std::string DefaultVideosFolder() {
+    if (std::string videos = Env("XDG_VIDEOS_DIR"); !videos.empty()) return videos;
+    return HomeFolder() + "/Videos";
+}
+
+std::string_view FileNamePart(std::string_view path) {
+    auto last = path.find_last_of(kSeparators);
+    return last == std::string_view::npos ? path : path.substr(last + 1);
+}
+
+std::string_view FolderPart(std::string_view path) {
+    auto last = path.find_last_of(kSeparators);
+    return last == std::string_view::npos ? std::string_view{} : path.substr(0, last + 1);
+}
+
+bool EndsWithSeparator(std::string_view path) {
+    return !path.empty() && kSeparators.find(path.back()) != std::string_view::npos;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/Spawn.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
+extern char** environ;
+
+namespace platform {
+
+std::optional<pid_t> SpawnProcess(const std::vector<std::string>& argv, bool searchPath) {
+    if (argv.empty() || argv.front().empty()) return std::nullopt;
+    std::vector<char*> pointers;
+    pointers.reserve(argv.size() + 1);
+    for (const auto& argument : argv) pointers.push_back(const_cast<char*>(argument.c_str()));
+    pointers.push_back(nullptr);
+    pid_t pid = -1;
+    const int result = searchPath
+        ? ::posix_spawnp(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ)
+        : ::posix_spawn(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ);
+    if (result != 0) return std::nullopt;
+    return pid;
+}
+
+void WaitForProcess(pid_t pid, ProcessOutcome& outcome) {
+    int status = 0;
+    pid_t ended;
+    do {
+        ended = ::waitpid(pid, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    outcome.exited = ended == pid && WIFEXITED(status);
+    outcome.exitStatus = outcome.exited ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace platform

@@ -14,6 +14,7 @@ namespace platform {
 struct DiscDrive {
     char letter;        // upper case
     std::string path;   // device, image or folder
+    bool operator==(const DiscDrive&) const = default;
 };
 
 // sysBlock and the variable's text are parameters so tests can point them elsewhere.

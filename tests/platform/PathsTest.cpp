@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "ScopedEnvironment.h"
+#include "TempFolder.h"
+#include "platform/Paths.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PathsTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder folder;
+    testing_support::ScopedEnvironment environment;
+    std::string home = (folder / "home").string();
+
+    void SetUp() override {
+        environment.Unset("ZELVANE_HOME").Unset("XDG_CONFIG_HOME").Unset("XDG_RUNTIME_DIR")
+            .Unset("XDG_VIDEOS_DIR").Unset("ZELVANE_ENGINE").Set("HOME", home);
+    }
+};
+
+TEST_F(PathsTest, ZelvaneHomeHoldsSettingsAndExchangeFiles) {
+    environment.Set("ZELVANE_HOME", (folder / "zh").string() + "/");
+    EXPECT_EQ(ProgramFolder(), (folder / "zh").string());
+    EXPECT_EQ(ExchangeFolder(), (folder / "zh").string() + "/");
+    EXPECT_TRUE(fs::is_directory(folder / "zh"));
+}
+
+TEST_F(PathsTest, XdgFoldersAreTheDefaults) {
+    environment.Set("XDG_CONFIG_HOME", (folder / "config").string()).Set("XDG_RUNTIME_DIR", (folder / "run").string());
+    EXPECT_EQ(ProgramFolder(), (folder / "config" / "zelvane").string());
+    EXPECT_EQ(ExchangeFolder(), (folder / "run" / "zelvane").string() + "/");
+    EXPECT_TRUE(fs::is_directory(folder / "run" / "zelvane"));
+}
+
+TEST_F(PathsTest, HomeFoldersWithoutXdg) {
+    EXPECT_EQ(ProgramFolder(), home + "/.config/zelvane");
+    EXPECT_EQ(ExchangeFolder(), home + "/.cache/zelvane/");
+    EXPECT_EQ(DefaultVideosFolder(), home + "/Videos");
+    environment.Set("XDG_VIDEOS_DIR", "/media/films");
+    EXPECT_EQ(DefaultVideosFolder(), "/media/films");
+}
+
+TEST_F(PathsTest, EngineLivesBesideThisProgram) {
+    const fs::path self = fs::canonical("/proc/self/exe");
+    EXPECT_EQ(EnginePath(), (self.parent_path() / "kestrava").string());
+}
+
+TEST_F(PathsTest, EngineVariableIsMadeCanonical) {
+    fs::create_directories(folder / "bin");
+    environment.Set("ZELVANE_ENGINE", (folder / "bin" / ".." / "bin" / "fake-engine").string());
+    EXPECT_EQ(EnginePath(), (fs::canonical(folder.Path()) / "bin" / "fake-engine").string());
+}
+
+TEST(PathPartsTest, BothSeparatorsCount) {
+    EXPECT_EQ(FileNamePart("C:\\Apps\\Conv\\conv.exe"), "conv.exe");
+    EXPECT_EQ(FolderPart("C:\\Apps\\Conv\\conv.exe"), "C:\\Apps\\Conv\\");
+    EXPECT_EQ(FileNamePart("/home/u/clip.avi"), "clip.avi");
+    EXPECT_EQ(FolderPart("/home/u/clip.avi"), "/home/u/");
+    EXPECT_EQ(FolderPart("mixed/dir\\file"), "mixed/dir\\");
+    EXPECT_EQ(FileNamePart("bare"), "bare");
+    EXPECT_EQ(FolderPart("bare"), "");
+    EXPECT_TRUE(EndsWithSeparator("/tmp/"));
+    EXPECT_TRUE(EndsWithSeparator("C:\\temp\\"));
+    EXPECT_FALSE(EndsWithSeparator("/tmp"));
+    EXPECT_FALSE(EndsWithSeparator(""));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // blocks are ever read. One thread at a time.
 #pragma once
 
+#include "ByteSource.h"
 #include "DvdDisc.h"
 
 #include <array>
@@ -10,17 +11,14 @@
 
 namespace kestrava::dvd {
 
-class VobStream {
+class VobStream final : public disc::ByteSource {
 public:
     // Throws EngineError when the blocks cannot be read, or are encrypted.
     VobStream(const Disc& disc, const ChapterSpan& span);
 
-    // Copies up to `size` bytes from the current position. Returns the count,
-    // 0 at the end of the span, -1 when the disc could not be read.
-    int Read(std::uint8_t* buffer, int size);
-    // Moves to byte `offset` of the span; false when it lies outside.
-    bool Seek(std::int64_t offset);
-    std::int64_t Size() const { return size_; }
+    int Read(std::uint8_t* buffer, int size) override;
+    bool Seek(std::int64_t offset) override;
+    std::int64_t Size() const override { return size_; }
 
 private:
     struct Place {

@@ -1,4 +1,4 @@
-#include "VobIo.h"
+#include "StreamIo.h"
 
 #include "EngineError.h"
 
@@ -7,19 +7,19 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
-namespace kestrava::dvd {
+namespace kestrava::disc {
 namespace {
 
-constexpr int kBufferSize = 32 * DVD_VIDEO_LB_LEN;
+constexpr int kBufferSize = 64 * 1024;
 
 int ReadPacket(void* opaque, std::uint8_t* buffer, int size) {
-    int got = static_cast<VobStream*>(opaque)->Read(buffer, size);
+    int got = static_cast<ByteSource*>(opaque)->Read(buffer, size);
     if (got < 0) return AVERROR(EIO);
     return got == 0 ? AVERROR_EOF : got;
 }
 
 std::int64_t SeekTo(void* opaque, std::int64_t offset, int whence) {
-    auto* stream = static_cast<VobStream*>(opaque);
+    auto* stream = static_cast<ByteSource*>(opaque);
     if (whence & AVSEEK_SIZE) return stream->Size();
     whence &= ~AVSEEK_FORCE;
     if (whence == SEEK_END) offset += stream->Size();
@@ -29,19 +29,19 @@ std::int64_t SeekTo(void* opaque, std::int64_t offset, int whence) {
 
 }  // namespace
 
-void VobIo::Release::operator()(AVIOContext* context) const {
+void StreamIo::Release::operator()(AVIOContext* context) const {
     av_freep(&context->buffer);
     avio_context_free(&context);
 }
 
-VobIo::VobIo(VobStream& stream) {
+StreamIo::StreamIo(ByteSource& source) {
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-    if (!buffer) throw EngineError("out of memory for the DVD reader");
-    context_.reset(avio_alloc_context(buffer, kBufferSize, 0, &stream, ReadPacket, nullptr, SeekTo));
+    if (!buffer) throw EngineError("out of memory for the disc reader");
+    context_.reset(avio_alloc_context(buffer, kBufferSize, 0, &source, ReadPacket, nullptr, SeekTo));
     if (!context_) {
         av_free(buffer);
-        throw EngineError("out of memory for the DVD reader");
+        throw EngineError("out of memory for the disc reader");
     }
 }
 
-}  // namespace kestrava::dvd
+}  // namespace kestrava::disc

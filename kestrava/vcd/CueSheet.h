@@ -1,0 +1,19 @@
+// The tracks of a raw CD image as its .cue sheet lists them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kestrava::vcd {
+
+struct CueTrack {
+    int number;
+    std::string file;          // the image file, resolved beside the sheet
+    std::uint32_t firstSector; // INDEX 01, in sectors of the file
+};
+
+// Throws EngineError when the sheet cannot be read or lists no track.
+std::vector<CueTrack> ReadCueSheet(const std::string& path);
+
+}  // namespace kestrava::vcd

@@ -4,6 +4,7 @@
 
 #include <dvdread/ifo_types.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 
@@ -119,6 +120,7 @@ TitleFacts Disc::Title(int title) const {
     TitleFacts facts;
     facts.chapterCount = ChapterCount(title);
     facts.duration = Chapters(title, 1, facts.chapterCount).seconds;
+    std::copy(std::begin(chain.palette), std::end(chain.palette), facts.palette.begin());
 
     for (int i = 0; i < mat.nr_of_vts_audio_streams && i < 8; ++i) {
         if (!(chain.audio_control[i] & 0x8000)) continue;  // not used by this title

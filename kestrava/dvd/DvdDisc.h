@@ -7,6 +7,7 @@
 
 #include "DvdHandles.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct TitleFacts {
     double duration = 0.0;  // seconds
     std::vector<AudioStream> audio;
     std::vector<SubtitleStream> subtitles;
+    std::array<std::uint32_t, 16> palette{};   // sub-picture colours, 0x00YYCrCb
 };
 
 // Blocks [first, last] of the title set's VOB files, both inclusive.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 namespace kestrava::dvd {
@@ -41,6 +42,29 @@ int StreamWithId(const AVFormatContext& format, AVMediaType type, int id) {
     for (unsigned i = 0; i < format.nb_streams; ++i)
         if (format.streams[i]->codecpar->codec_type == type && format.streams[i]->id == id) return static_cast<int>(i);
     return -1;
+}
+
+// The sub-picture colours as the DVD subtitle decoder reads them from its
+// extradata: "palette: rrggbb, rrggbb, ..." (BT.601 from the IFO's YCrCb).
+std::string PaletteText(const std::array<std::uint32_t, 16>& palette) {
+    std::string text = "palette:";
+    for (std::uint32_t entry : palette) {
+        const double y = ((entry >> 16) & 0xff) - 16.0, cr = ((entry >> 8) & 0xff) - 128.0, cb = (entry & 0xff) - 128.0;
+        auto channel = [](double value) { return static_cast<unsigned>(std::clamp(value, 0.0, 255.0) + 0.5); };
+        char rgb[16];
+        std::snprintf(rgb, sizeof rgb, " %02x%02x%02x,", channel(1.164 * y + 1.596 * cr),
+                      channel(1.164 * y - 0.813 * cr - 0.391 * cb), channel(1.164 * y + 2.018 * cb));
+        text += rgb;
+    }
+    text.back() = '\n';
+    return text;
+}
+
+void SetExtradata(AVCodecParameters& parameters, const std::string& text) {
+    av_freep(&parameters.extradata);
+    parameters.extradata = static_cast<std::uint8_t*>(av_mallocz(text.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    parameters.extradata_size = parameters.extradata ? static_cast<int>(text.size()) : 0;
+    if (parameters.extradata) std::memcpy(parameters.extradata, text.data(), text.size());
 }
 
 void CopyText(char (&to)[exchange::kTextSize], const std::string& text) {
@@ -81,7 +105,12 @@ class DvdSource final : private TitleReader, public Source {
 public:
     DvdSource(const std::string& path, int title, std::pair<int, int> chapters)
         : TitleReader(path, title, chapters),
-          Source(disc::OpenProgramStream(io, "title " + std::to_string(title) + " of the DVD " + path)) {}
+          Source(disc::OpenProgramStream(io, "title " + std::to_string(title) + " of the DVD " + path)) {
+        const std::string palette = PaletteText(facts.palette);
+        for (unsigned i = 0; i < Format().nb_streams; ++i)
+            if (Format().streams[i]->codecpar->codec_id == AV_CODEC_ID_DVD_SUBTITLE)
+                SetExtradata(*Format().streams[i]->codecpar, palette);
+    }
 
     double Duration() const override { return span.seconds; }
 

@@ -1,0 +1,106 @@
+#include "AudioChain.h"
+
+#include <variant>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+
+#include "SpanTrim.h"
+
+namespace kestrava {
+namespace {
+
+void Append(std::string& chain, const std::string& filter) {
+    if (!chain.empty()) chain += ',';
+    chain += filter;
+}
+
+std::string LayoutName(int channels) {
+    AVChannelLayout layout;
+    av_channel_layout_default(&layout, channels);
+    char name[64] = {};
+    av_channel_layout_describe(&layout, name, sizeof name);
+    av_channel_layout_uninit(&layout);
+    return name;
+}
+
+// A pan filter with one term list per output channel ("c0=0.5*c0+0.5*c1").
+std::string Pan(int outputs, const std::vector<std::string>& terms) {
+    std::string pan = "pan=" + LayoutName(outputs);
+    for (int out = 0; out < outputs; ++out) {
+        pan += "|c" + std::to_string(out) + "=";
+        pan += terms[static_cast<std::size_t>(out)].empty() ? "0*c0" : terms[static_cast<std::size_t>(out)];
+    }
+    return pan;
+}
+
+void AddTerm(std::string& terms, const std::string& term) {
+    if (!terms.empty()) terms += '+';
+    terms += term;
+}
+
+// A route from a channel the source does not have takes its last channel
+// (so "right only" of a mono source is that one channel).
+int Existing(int channel, int channels) { return std::min(channel, channels - 1); }
+
+void Apply(const ChannelsFilter& filter, int& channels, std::string& chain) {
+    std::vector<std::string> terms(static_cast<std::size_t>(filter.outputs));
+    for (const auto& [from, to] : filter.routes)
+        AddTerm(terms[static_cast<std::size_t>(to)], "c" + std::to_string(Existing(from, channels)));
+    Append(chain, Pan(filter.outputs, terms));
+    channels = filter.outputs;
+}
+
+void Apply(const PanFilter& filter, int& channels, std::string& chain) {
+    std::vector<std::string> terms(static_cast<std::size_t>(filter.outputs));
+    const int inputs = static_cast<int>(filter.gains.size()) / filter.outputs;
+    for (int in = 0; in < std::min(inputs, channels); ++in)
+        for (int out = 0; out < filter.outputs; ++out)
+            AddTerm(terms[static_cast<std::size_t>(out)],
+                    Decimal(filter.gains[static_cast<std::size_t>(in * filter.outputs + out)]) + "*c" +
+                        std::to_string(in));
+    Append(chain, Pan(filter.outputs, terms));
+    channels = filter.outputs;
+}
+
+void Apply(const VolumeFilter& filter, int&, std::string& chain) {
+    Append(chain, "volume=" + Decimal(filter.decibels) + "dB");
+    if (filter.softClip) Append(chain, "asoftclip=type=tanh");
+}
+
+void Apply(const NormalizeFilter&, int&, std::string& chain) {
+    // A short window keeps the filter's look-ahead (and memory) small.
+    Append(chain, "dynaudnorm=f=200:g=11");
+}
+
+}  // namespace
+
+Remix RemixChain(const std::vector<AudioFilter>& filters, int inputChannels) {
+    int channels = std::max(inputChannels, 1);
+    std::string chain;
+    for (const AudioFilter& filter : filters)
+        std::visit([&](const auto& f) { Apply(f, channels, chain); }, filter);
+    return {chain, channels};
+}
+
+std::string AudioChainDescription(const Remix& remix, const Span& span, const AudioPlan& plan) {
+    std::string chain = SpanTrim(span, true);
+    Append(chain, remix.filters);
+    Append(chain, "aresample=" + std::to_string(plan.sampleRate));
+    Append(chain, std::string("aformat=sample_fmts=") + av_get_sample_fmt_name(plan.sampleFormat) +
+                      ":channel_layouts=" + LayoutName(plan.channels));
+    return chain;
+}
+
+std::string AudioSourceArguments(const AVFrame& first, AVRational timeBase) {
+    char described[128] = {};
+    av_channel_layout_describe(&first.ch_layout, described, sizeof described);
+    const std::string layout =
+        first.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC ? LayoutName(first.ch_layout.nb_channels) : described;
+    return "time_base=" + std::to_string(timeBase.num) + "/" + std::to_string(timeBase.den) +
+           ":sample_rate=" + std::to_string(first.sample_rate) +
+           ":sample_fmt=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(first.format)) + ":channel_layout=" + layout;
+}
+
+}  // namespace kestrava

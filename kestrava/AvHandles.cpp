@@ -1,0 +1,19 @@
+#include "AvHandles.h"
+
+#include "EngineError.h"
+
+namespace kestrava {
+
+Frame MakeFrame() {
+    Frame frame(av_frame_alloc());
+    if (!frame) Fail("out of memory");
+    return frame;
+}
+
+Packet MakePacket() {
+    Packet packet(av_packet_alloc());
+    if (!packet) Fail("out of memory");
+    return packet;
+}
+
+}  // namespace kestrava

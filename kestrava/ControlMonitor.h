@@ -1,0 +1,44 @@
+// The control and progress stage. A thread of its own follows vctrl.dat every
+// 50 ms and writes the position to vprog.dat every 100 ms, so both keep their
+// pace however long one step of the pipeline takes.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "ExchangeFiles.h"
+
+namespace kestrava {
+
+class ControlMonitor {
+public:
+    // Reads vctrl.dat once, then starts the thread.
+    explicit ControlMonitor(const ExchangeFiles& files);
+    // Stops the thread and writes the last position.
+    ~ControlMonitor();
+    ControlMonitor(const ControlMonitor&) = delete;
+    ControlMonitor& operator=(const ControlMonitor&) = delete;
+
+    // Pipeline thread: the last command read. Cheap; call it per packet.
+    exchange::EngineCommand Command() const { return command_.load(std::memory_order_relaxed); }
+    // Pipeline thread: blocks while the command is Pause. Returns the command
+    // that ended the pause (Run or Stop).
+    exchange::EngineCommand WaitWhilePaused();
+    // Pipeline thread: the position reached, in seconds from the source's start.
+    void SetPosition(double seconds) { position_.store(seconds, std::memory_order_relaxed); }
+
+private:
+    void Follow(std::stop_token stop);
+    void WritePosition();
+
+    const ExchangeFiles& files_;
+    std::atomic<exchange::EngineCommand> command_;
+    std::atomic<double> position_{exchange::kNoProgress};
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::jthread thread_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,27 @@
+// Decodes one stream of the source, with the codec's own threads.
+#pragma once
+
+#include "AvHandles.h"
+
+namespace kestrava {
+
+class Decoder {
+public:
+    explicit Decoder(const AVStream& stream);
+
+    // Hands over one packet (nullptr: end of stream). Returns false when the
+    // decoder rejected the packet as damaged; decoding goes on with the next.
+    bool Send(const AVPacket* packet);
+    // Next decoded frame into `frame`; false when it needs more input or has
+    // ended.
+    bool Receive(AVFrame& frame);
+
+    const AVCodecContext& Context() const { return *context_; }
+    AVRational TimeBase() const { return timeBase_; }
+
+private:
+    CodecContext context_;
+    AVRational timeBase_;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,101 @@
+#include "FileOutput.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "EngineError.h"
+
+namespace kestrava {
+namespace {
+
+constexpr char kPartialSuffix[] = ".part";
+
+void CreateFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Fail("cannot create the folder \"" + folder.string() + "\": " + error.message());
+}
+
+}  // namespace
+
+FileOutput::FileOutput(const Encoding& encoding, std::optional<std::int64_t> byteLimit)
+    : encoding_(encoding), byteLimit_(byteLimit), partialPath_(encoding.outputPath + kPartialSuffix),
+      packet_(MakePacket()) {}
+
+FileOutput::~FileOutput() {
+    if (!finished_) Discard();
+}
+
+void FileOutput::Open(StreamPlan& plan) {
+    AVFormatContext* allocated = nullptr;
+    CheckAv(avformat_alloc_output_context2(&allocated, nullptr, encoding_.muxer.c_str(), partialPath_.c_str()),
+            "cannot set up the output container");
+    muxer_.reset(allocated);
+    const bool globalHeader = muxer_->oformat->flags & AVFMT_GLOBALHEADER;
+    if (plan.video && encoding_.video)
+        AddTrack(video_, Encoder::ForVideo(*encoding_.video, *plan.video, globalHeader), encoding_.video->fourcc);
+    if (plan.audio && encoding_.audio)
+        AddTrack(audio_, Encoder::ForAudio(*encoding_.audio, *plan.audio, globalHeader), "");
+    if (!video_) plan.video.reset();
+    if (!audio_) plan.audio.reset();
+    if (!video_ && !audio_) Fail("the source has none of the streams the output needs");
+
+    CreateFolderOf(encoding_.outputPath);
+    const int opened = avio_open(&muxer_->pb, partialPath_.c_str(), AVIO_FLAG_WRITE);
+    if (opened < 0) Fail("cannot write \"" + encoding_.outputPath + "\": " + AvErrorText(opened));
+    CheckAv(avformat_write_header(muxer_.get(), nullptr), "cannot write the output header");
+}
+
+void FileOutput::AddTrack(std::optional<Track>& track, Encoder encoder, const std::string& fourcc) {
+    AVStream* stream = avformat_new_stream(muxer_.get(), nullptr);
+    if (!stream) Fail("out of memory");
+    CheckAv(avcodec_parameters_from_context(stream->codecpar, &encoder.Context()), "cannot describe an output stream");
+    stream->time_base = encoder.Context().time_base;
+    if (fourcc.size() == 4) stream->codecpar->codec_tag = MKTAG(fourcc[0], fourcc[1], fourcc[2], fourcc[3]);
+    track.emplace(Track{std::move(encoder), stream});
+}
+
+void FileOutput::Write(MediaKind kind, AVFrame& frame) {
+    std::optional<Track>& track = kind == MediaKind::Video ? video_ : audio_;
+    if (!track) return;
+    track->encoder.Send(&frame);
+    Drain(*track);
+}
+
+void FileOutput::Drain(Track& track) {
+    while (track.encoder.Receive(*packet_)) {
+        av_packet_rescale_ts(packet_.get(), track.encoder.Context().time_base, track.stream->time_base);
+        packet_->stream_index = track.stream->index;
+        CheckAv(av_interleaved_write_frame(muxer_.get(), packet_.get()), "cannot write the output");
+        ++packetsWritten_;
+    }
+}
+
+void FileOutput::Finish() {
+    for (std::optional<Track>* track : {&video_, &audio_}) {
+        if (!*track) continue;
+        (*track)->encoder.Send(nullptr);
+        Drain(**track);
+    }
+    if (packetsWritten_ == 0) Fail("nothing to convert: the span holds no picture or sound");
+    CheckAv(av_write_trailer(muxer_.get()), "cannot complete the output");
+    CheckAv(avio_closep(&muxer_->pb), "cannot complete the output");
+    std::error_code error;
+    std::filesystem::rename(partialPath_, encoding_.outputPath, error);
+    if (error) Fail("cannot write \"" + encoding_.outputPath + "\": " + error.message());
+    finished_ = true;
+}
+
+bool FileOutput::Full() const {
+    return byteLimit_ && muxer_ && muxer_->pb && avio_tell(muxer_->pb) >= *byteLimit_;
+}
+
+void FileOutput::Discard() {
+    if (muxer_ && muxer_->pb) avio_closep(&muxer_->pb);
+    std::error_code ignored;
+    std::filesystem::remove(partialPath_, ignored);
+}
+
+}  // namespace kestrava

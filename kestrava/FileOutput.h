@@ -1,0 +1,50 @@
+// The file output: an encoder per stream and a muxer writing into a
+// temporary file beside the target, renamed to the target once complete.
+// A run that fails leaves no file; the target's folder is created on demand.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Encoder.h"
+#include "Output.h"
+#include "Request.h"
+
+namespace kestrava {
+
+class FileOutput final : public Output {
+public:
+    // `byteLimit`: the output counts as full from that size on.
+    FileOutput(const Encoding& encoding, std::optional<std::int64_t> byteLimit);
+    ~FileOutput() override;
+
+    bool WantsVideo() const override { return encoding_.video.has_value(); }
+    bool WantsAudio() const override { return encoding_.audio.has_value(); }
+    void Open(StreamPlan& plan) override;
+    void Write(MediaKind kind, AVFrame& frame) override;
+    void Finish() override;
+    bool Full() const override;
+
+private:
+    struct Track {
+        Encoder encoder;
+        AVStream* stream;  // owned by the muxer
+    };
+
+    void AddTrack(std::optional<Track>& track, Encoder encoder, const std::string& fourcc);
+    void Drain(Track& track);
+    void Discard();
+
+    Encoding encoding_;
+    std::optional<std::int64_t> byteLimit_;
+    std::string partialPath_;
+    OutputContext muxer_;
+    std::optional<Track> video_;
+    std::optional<Track> audio_;
+    Packet packet_;
+    std::int64_t packetsWritten_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,58 @@
+#include "FilterGraph.h"
+
+extern "C" {
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+}
+
+#include "EngineError.h"
+
+namespace kestrava {
+
+FilterGraph::FilterGraph(const char* sourceFilter, const std::string& sourceArguments,
+                         const std::string& description)
+    : graph_(avfilter_graph_alloc()) {
+    if (!graph_) Fail("out of memory");
+    const bool video = std::string_view(sourceFilter) == "buffer";
+    CheckAv(avfilter_graph_create_filter(&source_, avfilter_get_by_name(sourceFilter), "in", sourceArguments.c_str(),
+                                         nullptr, graph_.get()),
+            "cannot create the filter input");
+    CheckAv(avfilter_graph_create_filter(&sink_, avfilter_get_by_name(video ? "buffersink" : "abuffersink"), "out",
+                                         nullptr, nullptr, graph_.get()),
+            "cannot create the filter output");
+
+    FilterInOut outputs(avfilter_inout_alloc());
+    FilterInOut inputs(avfilter_inout_alloc());
+    if (!outputs || !inputs) Fail("out of memory");
+    outputs->name = av_strdup("in");
+    outputs->filter_ctx = source_;
+    inputs->name = av_strdup("out");
+    inputs->filter_ctx = sink_;
+    AVFilterInOut* openInputs = inputs.release();
+    AVFilterInOut* openOutputs = outputs.release();
+    const int parsed = avfilter_graph_parse_ptr(graph_.get(), description.empty() ? "null" : description.c_str(),
+                                                &openInputs, &openOutputs, nullptr);
+    avfilter_inout_free(&openInputs);
+    avfilter_inout_free(&openOutputs);
+    if (parsed < 0) Fail("cannot build the filters \"" + description + "\": " + AvErrorText(parsed));
+    CheckAv(avfilter_graph_config(graph_.get(), nullptr), "cannot set up the filters");
+}
+
+void FilterGraph::Push(AVFrame* frame) {
+    CheckAv(av_buffersrc_add_frame_flags(source_, frame, 0), "cannot filter a frame");
+}
+
+bool FilterGraph::Pull(AVFrame& frame) {
+    const int result = av_buffersink_get_frame(sink_, &frame);
+    if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return false;
+    CheckAv(result, "cannot filter a frame");
+    return true;
+}
+
+void FilterGraph::SetFrameSize(int samples) {
+    av_buffersink_set_frame_size(sink_, static_cast<unsigned>(samples));
+}
+
+AVRational FilterGraph::OutputTimeBase() const { return av_buffersink_get_time_base(sink_); }
+
+}  // namespace kestrava

@@ -1,0 +1,33 @@
+// One chain of libavfilter filters between a buffer source and a buffer sink,
+// for either video or audio. VideoChain and AudioChain write the description.
+#pragma once
+
+#include <string>
+
+#include "AvHandles.h"
+
+namespace kestrava {
+
+class FilterGraph {
+public:
+    // `source` is the buffer source's filter name ("buffer" or "abuffer") and
+    // arguments; `description` the chain between source and sink ("null"
+    // when empty).
+    FilterGraph(const char* sourceFilter, const std::string& sourceArguments, const std::string& description);
+
+    // Takes the frame's data (the frame is left empty); nullptr ends the input.
+    void Push(AVFrame* frame);
+    // Next filtered frame; false when none is ready or the chain has ended.
+    bool Pull(AVFrame& frame);
+
+    // Audio: every pulled frame but the last holds exactly `samples` samples.
+    void SetFrameSize(int samples);
+    AVRational OutputTimeBase() const;
+
+private:
+    FilterGraphHandle graph_;
+    AVFilterContext* source_ = nullptr;  // owned by graph_
+    AVFilterContext* sink_ = nullptr;    // owned by graph_
+};
+
+}  // namespace kestrava

@@ -1,0 +1,58 @@
+// Where filtered frames go: a file (encoders and a muxer) today, a window
+// with sound later. The pipeline plans the streams, lets the output adjust
+// the formats it takes, builds its filters to deliver exactly that, and then
+// hands over frames in order.
+#pragma once
+
+#include <optional>
+
+#include "AvHandles.h"
+
+namespace kestrava {
+
+struct VideoPlan {
+    int width = 0;
+    int height = 0;
+    AVRational frameRate{25, 1};
+    AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
+    AVRational TimeBase() const { return av_inv_q(frameRate); }
+};
+
+struct AudioPlan {
+    int sampleRate = 44100;
+    int channels = 2;
+    AVSampleFormat sampleFormat = AV_SAMPLE_FMT_FLTP;
+    int frameSize = 0;  // samples per frame the output needs; 0 = any
+    AVRational TimeBase() const { return {1, sampleRate}; }
+};
+
+struct StreamPlan {
+    std::optional<VideoPlan> video;
+    std::optional<AudioPlan> audio;
+};
+
+enum class MediaKind { Video, Audio };
+
+// Called by the pipeline thread only.
+class Output {
+public:
+    virtual ~Output() = default;
+
+    virtual bool WantsVideo() const = 0;
+    virtual bool WantsAudio() const = 0;
+    // Once, before any frame: may set the pixel and sample formats and the
+    // audio frame size to what it takes. Throws EngineError.
+    virtual void Open(StreamPlan& plan) = 0;
+    // Frames in order per stream, timestamps in the plan's time base counted
+    // from the start of the span. The output may keep a reference.
+    virtual void Write(MediaKind kind, AVFrame& frame) = 0;
+    // All streams have ended or the run was stopped: flush and complete the
+    // output. Destroying an output that was not finished discards it.
+    virtual void Finish() = 0;
+
+    // True when the output wants no more frames (a size limit reached).
+    virtual bool Full() const { return false; }
+    virtual void SetPaused(bool /*paused*/) {}
+};
+
+}  // namespace kestrava

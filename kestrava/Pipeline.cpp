@@ -1,0 +1,192 @@
+#include "Pipeline.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "AudioChain.h"
+#include "Decoder.h"
+#include "EngineError.h"
+#include "FilterGraph.h"
+#include "VideoChain.h"
+
+namespace kestrava {
+namespace {
+
+constexpr AVRational kFallbackFrameRate{25, 1};
+constexpr double kMaxFrameRate = 120;
+constexpr int kMaxTimeBaseDenominator = 65535;  // MPEG-4 Part 2 stores it in 16 bits
+constexpr int kMaxOutputChannels = 2;
+
+// One chosen stream on its way from the source to the output.
+struct Lane {
+    MediaKind kind;
+    int streamIndex;
+    Decoder decoder;
+    std::string chain;                 // filter description, known after planning
+    AVRational sampleAspect{1, 1};     // video only
+    std::optional<FilterGraph> graph;  // built from the first decoded frame
+    std::int64_t originPts = 0;        // the source's origin in the stream's time base
+    std::int64_t nextPts = 0;          // for frames that carry no timestamp
+    bool ended = false;
+};
+
+AVRational OutputFrameRate(const Request& request, AVFormatContext& format, AVStream& stream) {
+    AVRational rate = request.video.frameRate.value_or(av_guess_frame_rate(&format, &stream, nullptr));
+    if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > kMaxFrameRate) rate = kFallbackFrameRate;
+    av_reduce(&rate.num, &rate.den, rate.num, rate.den, kMaxTimeBaseDenominator);
+    return rate;
+}
+
+class PipelineRun {
+public:
+    PipelineRun(Source& source, const Request& request, Output& output, ControlMonitor& control)
+        : source_(source), request_(request), output_(output), control_(control), packet_(MakePacket()),
+          decoded_(MakeFrame()), filtered_(MakeFrame()) {}
+
+    void Execute() {
+        OpenLanes();
+        PlanStreams();
+        source_.SeekTo(request_.span.start);
+        control_.SetPosition(request_.span.start);
+        ReadUntilDone();
+        for (Lane& lane : lanes_) EndLane(lane);
+        output_.Finish();
+    }
+
+private:
+    void OpenLanes() {
+        AVFormatContext& format = source_.Format();
+        const int video = output_.WantsVideo() ? source_.VideoStream() : -1;
+        const int audio = output_.WantsAudio() && request_.withSound ? source_.AudioStream(request_.source.audioId) : -1;
+        if (video >= 0) AddLane(MediaKind::Video, *format.streams[video]);
+        if (audio >= 0) AddLane(MediaKind::Audio, *format.streams[audio]);
+        if (lanes_.empty()) Fail("the source has none of the streams the output needs");
+    }
+
+    void AddLane(MediaKind kind, AVStream& stream) {
+        const std::int64_t origin =
+            av_rescale_q(static_cast<std::int64_t>(source_.Origin() * AV_TIME_BASE), AV_TIME_BASE_Q, stream.time_base);
+        lanes_.push_back(Lane{kind, stream.index, Decoder(stream), {}, {1, 1}, {}, origin, 0, false});
+    }
+
+    // Works out what each stream becomes, lets the output adjust it, and
+    // writes the filter chains that deliver exactly that.
+    void PlanStreams() {
+        StreamPlan plan;
+        ResizedPicture resize{};
+        Remix remix{};
+        for (Lane& lane : lanes_) {
+            AVStream& stream = *source_.Format().streams[lane.streamIndex];
+            if (lane.kind == MediaKind::Video) {
+                const Picture picture = source_.VideoPicture();
+                lane.sampleAspect = picture.sampleAspect;
+                resize = ResizeChain(request_.video.filters, picture);
+                plan.video = VideoPlan{resize.width, resize.height, OutputFrameRate(request_, source_.Format(), stream)};
+            } else {
+                const AVCodecContext& decoder = lane.decoder.Context();
+                remix = RemixChain(request_.audio.filters, decoder.ch_layout.nb_channels);
+                plan.audio = AudioPlan{request_.audio.sampleRate.value_or(decoder.sample_rate),
+                                       std::min(remix.channels, kMaxOutputChannels)};
+            }
+        }
+        output_.Open(plan);
+        std::erase_if(lanes_, [&](const Lane& lane) {
+            return lane.kind == MediaKind::Video ? !plan.video : !plan.audio;
+        });
+        for (Lane& lane : lanes_) {
+            lane.chain = lane.kind == MediaKind::Video ? VideoChainDescription(resize, request_.span, *plan.video)
+                                                       : AudioChainDescription(remix, request_.span, *plan.audio);
+            if (lane.kind == MediaKind::Audio) audioFrameSize_ = plan.audio->frameSize;
+        }
+    }
+
+    void ReadUntilDone() {
+        while (std::any_of(lanes_.begin(), lanes_.end(), [](const Lane& lane) { return !lane.ended; })) {
+            if (!FollowControl() || output_.Full()) return;
+            if (!source_.ReadPacket(*packet_)) {
+                for (Lane& lane : lanes_) Decode(lane, nullptr);
+                return;
+            }
+            PacketUnref unref{packet_.get()};
+            for (Lane& lane : lanes_)
+                if (lane.streamIndex == packet_->stream_index && !lane.ended) Decode(lane, packet_.get());
+        }
+    }
+
+    // False on Stop. Pause holds here until Run or Stop.
+    bool FollowControl() {
+        exchange::EngineCommand command = control_.Command();
+        if (command == exchange::Pause) {
+            output_.SetPaused(true);
+            command = control_.WaitWhilePaused();
+            output_.SetPaused(false);
+        }
+        return command != exchange::Stop;
+    }
+
+    void Decode(Lane& lane, const AVPacket* packet) {
+        if (lane.ended) return;
+        lane.decoder.Send(packet);
+        while (!lane.ended && lane.decoder.Receive(*decoded_)) {
+            FrameUnref unref{decoded_.get()};
+            Filter(lane, *decoded_);
+        }
+    }
+
+    void Filter(Lane& lane, AVFrame& frame) {
+        const AVRational timeBase = lane.decoder.TimeBase();
+        std::int64_t pts = frame.best_effort_timestamp;
+        pts = pts == AV_NOPTS_VALUE ? lane.nextPts : pts - lane.originPts;
+        frame.pts = pts;
+        lane.nextPts = pts + (lane.kind == MediaKind::Audio
+                                  ? av_rescale_q(frame.nb_samples, AVRational{1, frame.sample_rate}, timeBase)
+                                  : frame.pkt_duration);
+        if (!lane.graph) {
+            const std::string arguments = lane.kind == MediaKind::Video
+                                              ? VideoSourceArguments(frame, timeBase, lane.sampleAspect)
+                                              : AudioSourceArguments(frame, timeBase);
+            lane.graph.emplace(lane.kind == MediaKind::Video ? "buffer" : "abuffer", arguments, lane.chain);
+            if (lane.kind == MediaKind::Audio && audioFrameSize_ > 0) lane.graph->SetFrameSize(audioFrameSize_);
+        }
+        lane.graph->Push(&frame);
+        Deliver(lane);
+        if (request_.span.length && pts * av_q2d(timeBase) >= request_.span.start + *request_.span.length)
+            EndLane(lane);
+    }
+
+    void Deliver(Lane& lane) {
+        while (lane.graph->Pull(*filtered_)) {
+            FrameUnref unref{filtered_.get()};
+            output_.Write(lane.kind, *filtered_);
+            position_ = std::max(position_, request_.span.start + filtered_->pts * av_q2d(lane.graph->OutputTimeBase()));
+            control_.SetPosition(position_);
+        }
+    }
+
+    void EndLane(Lane& lane) {
+        if (lane.ended) return;
+        lane.ended = true;
+        if (!lane.graph) return;
+        lane.graph->Push(nullptr);
+        Deliver(lane);
+    }
+
+    Source& source_;
+    const Request& request_;
+    Output& output_;
+    ControlMonitor& control_;
+    std::vector<Lane> lanes_;
+    int audioFrameSize_ = 0;
+    double position_ = 0;
+    Packet packet_;
+    Frame decoded_;
+    Frame filtered_;
+};
+
+}  // namespace
+
+void RunPipeline(Source& source, const Request& request, Output& output, ControlMonitor& control) {
+    PipelineRun(source, request, output, control).Execute();
+}
+
+}  // namespace kestrava

@@ -1,0 +1,36 @@
+// kestrava: the engine program's media pipeline. One stage per file:
+//
+//   CommandLine -> Request     every option parsed and checked before any
+//                              work starts (CommandLine, Values, FilterSpecs)
+//   Source                     an opened demuxer plus the facts identify
+//                              reports; a file today (FileSource), a DVD
+//                              title or a VCD track as further kinds
+//                              (OpenSource picks the kind by prefix)
+//   Decoder                    one per chosen stream
+//   FilterGraph                the -vf/-af chains with the span's trim,
+//                              built by VideoChain and AudioChain to deliver
+//                              exactly what the output planned
+//   Output                     takes filtered frames: FileOutput (Encoder +
+//                              muxer) today, a window player later
+//   ControlMonitor             vctrl.dat (Run/Pause/Stop) and vprog.dat on
+//                              a thread of its own (ExchangeFiles)
+//
+// Identify mode uses Source and ExchangeFiles only (Identify.h). Everything
+// here runs on one thread; only ControlMonitor has a second one.
+#pragma once
+
+#include "ControlMonitor.h"
+#include "Output.h"
+#include "Request.h"
+#include "Source.h"
+
+namespace kestrava {
+
+// Moves the request's span of `source` through decoders and filters into
+// `output`, following the control file: Pause holds, Stop ends early. Ends at
+// the end of the span, on Stop, or when the output is full, and then
+// finishes the output. Throws EngineError; the output is then left
+// unfinished, which discards it.
+void RunPipeline(Source& source, const Request& request, Output& output, ControlMonitor& control);
+
+}  // namespace kestrava

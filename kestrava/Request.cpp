@@ -1,0 +1,158 @@
+#include "Request.h"
+
+#include <cstdlib>
+
+#include "EngineError.h"
+
+namespace kestrava {
+namespace {
+
+constexpr int kDefaultAudioKbits = 128;
+constexpr int kMinSampleRate = 8000;
+constexpr int kMaxSampleRate = 192000;
+
+[[noreturn]] void Unusable(const char* option, const std::string& value) {
+    Fail("unusable value \"" + value + "\" for " + option);
+}
+
+template <typename T>
+T Require(std::optional<T> parsed, const char* option, const std::string& value) {
+    if (!parsed) Unusable(option, value);
+    return *parsed;
+}
+
+int NonNegativeInt(const char* option, const std::string& value) {
+    const int parsed = Require(ParseInt(value), option, value);
+    if (parsed < 0) Unusable(option, value);
+    return parsed;
+}
+
+Span BuildSpan(const CommandLine& line) {
+    Span span;
+    if (line.start) span.start = Require(ParseTime(*line.start), "-ss", *line.start);
+    if (const auto& end = line.endPosition) {
+        const char last = end->empty() ? '\0' : end->back();
+        if (last == 'b' || last == 'B')
+            span.outputBytes = Require(ParseSize(*end), "-endpos", *end);
+        else
+            span.length = Require(ParseTime(*end), "-endpos", *end);
+    }
+    return span;
+}
+
+SourceSelection BuildSource(const CommandLine& line) {
+    SourceSelection source{line.source, line.dvdDevice.value_or(""), line.cdromDevice.value_or(""), {}, {}, {}};
+    if (line.audioId) source.audioId = NonNegativeInt("-aid", *line.audioId);
+    if (line.subtitleId) source.subtitleId = NonNegativeInt("-sid", *line.subtitleId);
+    if (const auto& chapters = line.chapters) {
+        const std::vector<std::string_view> bounds = Split(*chapters, '-');
+        const int first = bounds.size() <= 2 ? ParseInt(bounds.front()).value_or(0) : 0;
+        const int last = bounds.size() == 2 ? ParseInt(bounds.back()).value_or(0) : first;
+        if (first < 1 || last < first) Unusable("-chapter", *chapters);
+        source.chapters = std::pair{first, last};
+    }
+    return source;
+}
+
+std::optional<VideoEncoding> BuildVideoEncoding(const CommandLine& line) {
+    if (!line.videoEncoder) Fail("no video encoder given (-ovc)");
+    if (*line.videoEncoder == "frameno") return std::nullopt;
+    if (*line.videoEncoder != "lavc") Unusable("-ovc", *line.videoEncoder);
+    VideoEncoding video{VideoCodec::Mpeg4, ParseKeyValues(line.codecOptions.value_or("")), line.fourcc.value_or("")};
+    if (const std::string* codec = FindValue(video.settings, "vcodec")) {
+        if (*codec == "h264")
+            video.codec = VideoCodec::H264;
+        else if (*codec != "mpeg4")
+            Unusable("vcodec", *codec);
+    }
+    return video;
+}
+
+int AudioKbits(const std::string* text, const char* option) {
+    if (!text) return kDefaultAudioKbits;
+    const int kbits = Require(ParseInt(*text), option, *text);
+    if (kbits < 8 || kbits > 640) Unusable(option, *text);
+    return kbits;
+}
+
+std::optional<AudioEncoding> BuildAudioEncoding(const CommandLine& line) {
+    if (line.noSound) return std::nullopt;
+    if (!line.audioEncoder) Fail("no audio encoder given (-oac)");
+    if (*line.audioEncoder == "lavc") {
+        const KeyValues settings = ParseKeyValues(line.codecOptions.value_or(""));
+        const std::string* codec = FindValue(settings, "acodec");
+        if (codec && *codec != "aac") Unusable("acodec", *codec);
+        return AudioEncoding{AudioCodec::Aac, AudioKbits(FindValue(settings, "abitrate"), "abitrate") * 1000, false, false};
+    }
+    if (*line.audioEncoder == "mp3lame") {
+        const KeyValues settings = ParseKeyValues(line.lameOptions.value_or(""));
+        int mode = 0;
+        if (const std::string* text = FindValue(settings, "mode")) {
+            mode = Require(ParseInt(*text), "mode", *text);
+            if (mode < 0 || mode > 3) Unusable("mode", *text);
+        }
+        return AudioEncoding{AudioCodec::Mp3, AudioKbits(FindValue(settings, "br"), "br") * 1000, mode == 3, mode == 1};
+    }
+    Unusable("-oac", *line.audioEncoder);
+}
+
+// The bare audio stream: MP3 is a file format of its own; an AAC stream is
+// only playable inside a container, so it goes into an audio-only MP4.
+std::string RawAudioMuxer(const std::optional<AudioEncoding>& audio) {
+    if (!audio) Fail("-of rawaudio needs an audio stream");
+    return audio->codec == AudioCodec::Mp3 ? "mp3" : "mp4";
+}
+
+Encoding BuildEncoding(const CommandLine& line) {
+    Encoding encoding{*line.output, "", {}, BuildAudioEncoding(line)};
+    if (encoding.outputPath.empty()) Unusable("-o", encoding.outputPath);
+    if (!line.container) Fail("no output format given (-of)");
+    if (*line.container == "rawaudio") {
+        encoding.muxer = RawAudioMuxer(encoding.audio);
+        if (line.videoEncoder && *line.videoEncoder != "frameno") Fail("-of rawaudio holds no video (use -ovc frameno)");
+        return encoding;
+    }
+    if (*line.container != "lavf") Unusable("-of", *line.container);
+    const KeyValues containerOptions = ParseKeyValues(line.containerOptions.value_or(""));
+    const std::string* format = FindValue(containerOptions, "format");
+    encoding.muxer = format ? *format : "mp4";
+    if (encoding.muxer != "mp4") Unusable("format", encoding.muxer);
+    encoding.video = BuildVideoEncoding(line);
+    if (!encoding.video && !encoding.audio) Fail("nothing to write: both video and audio are disabled");
+    return encoding;
+}
+
+Mode ChooseMode(const CommandLine& line) {
+    if (line.identify) return Mode::Identify;
+    if (line.output) return Mode::Convert;
+    return Mode::Play;
+}
+
+}  // namespace
+
+Request BuildRequest(const CommandLine& line) {
+    Request request;
+    request.mode = ChooseMode(line);
+    request.source = BuildSource(line);
+    request.span = BuildSpan(line);
+    request.withSound = !line.noSound;
+    if (line.videoFilters) request.video.filters = ParseVideoFilters(*line.videoFilters);
+    if (line.frameRate) request.video.frameRate = Require(ParseFrameRate(*line.frameRate), "-ofps", *line.frameRate);
+    if (line.audioFilters) request.audio.filters = ParseAudioFilters(*line.audioFilters);
+    if (line.sampleRate) {
+        const int rate = Require(ParseInt(*line.sampleRate), "-srate", *line.sampleRate);
+        if (rate < kMinSampleRate || rate > kMaxSampleRate) Unusable("-srate", *line.sampleRate);
+        request.audio.sampleRate = rate;
+    }
+    if (request.mode == Mode::Convert) request.encoding = BuildEncoding(line);
+    if (line.windowId) {
+        char* end = nullptr;
+        const unsigned long id = std::strtoul(line.windowId->c_str(), &end, 0);
+        if (line.windowId->empty() || *end != '\0') Unusable("-wid", *line.windowId);
+        request.windowId = id;
+    }
+    request.exchangeFolder = line.exchangeFolder.value_or("");
+    return request;
+}
+
+}  // namespace kestrava

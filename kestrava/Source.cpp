@@ -1,0 +1,106 @@
+#include "Source.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "EngineError.h"
+#include "FileSource.h"
+
+namespace kestrava {
+namespace {
+
+double Seconds(std::int64_t timestamp) { return static_cast<double>(timestamp) / AV_TIME_BASE; }
+
+[[noreturn]] std::unique_ptr<Source> DiscNotBuiltIn(const SourceSelection& selection) {
+    Fail("cannot read \"" + selection.text + "\": disc sources are not available in this build");
+}
+
+struct SourceKind {
+    std::string_view prefix;
+    std::unique_ptr<Source> (*open)(const SourceSelection&);
+};
+
+// Sources named by a prefix; any other text is a file path.
+constexpr SourceKind kSourceKinds[] = {
+    {"dvd://", DiscNotBuiltIn},
+    {"vcd://", DiscNotBuiltIn},
+};
+
+}  // namespace
+
+int Picture::DisplayWidth() const {
+    return static_cast<int>(std::lround(width * av_q2d(sampleAspect)));
+}
+
+Source::Source(InputContext format) : format_(std::move(format)) {}
+
+double Source::Duration() const {
+    if (format_->duration > 0) return Seconds(format_->duration);
+    double longest = 0;
+    for (unsigned i = 0; i < format_->nb_streams; ++i) {
+        const AVStream* stream = format_->streams[i];
+        if (stream->duration > 0) longest = std::max(longest, stream->duration * av_q2d(stream->time_base));
+    }
+    return longest;
+}
+
+double Source::Origin() const {
+    return format_->start_time == AV_NOPTS_VALUE ? 0.0 : Seconds(format_->start_time);
+}
+
+void Source::SeekTo(double seconds) {
+    if (seconds <= 0) return;
+    const auto target = static_cast<std::int64_t>((Origin() + seconds) * AV_TIME_BASE);
+    if (avformat_seek_file(format_.get(), -1, INT64_MIN, target, target, 0) < 0)
+        avformat_seek_file(format_.get(), -1, INT64_MIN, format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time,
+                           INT64_MAX, 0);
+}
+
+bool Source::ReadPacket(AVPacket& packet) {
+    const int result = av_read_frame(format_.get(), &packet);
+    if (result == AVERROR_EOF) return false;
+    CheckAv(result, "cannot read the source");
+    return true;
+}
+
+int Source::VideoStream() const {
+    const int index = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (index < 0 || (format_->streams[index]->disposition & AV_DISPOSITION_ATTACHED_PIC)) return -1;
+    return index;
+}
+
+int Source::AudioStream(std::optional<int> audioId) const {
+    if (audioId) {
+        for (unsigned i = 0; i < format_->nb_streams; ++i) {
+            const AVStream* stream = format_->streams[i];
+            if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && stream->id == *audioId)
+                return static_cast<int>(i);
+        }
+    }
+    return std::max(-1, av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0));
+}
+
+Picture Source::VideoPicture() const {
+    const int index = VideoStream();
+    if (index < 0) return {};
+    AVStream* stream = format_->streams[index];
+    Picture picture{stream->codecpar->width, stream->codecpar->height, {1, 1}};
+    const AVRational aspect = av_guess_sample_aspect_ratio(format_.get(), stream, nullptr);
+    if (aspect.num > 0 && aspect.den > 0) picture.sampleAspect = aspect;
+    return picture;
+}
+
+void Source::Describe(exchange::VideoInfo& info) const {
+    const Picture picture = VideoPicture();
+    info.duration = Duration();
+    info.width = picture.DisplayWidth();
+    info.height = picture.height;
+}
+
+std::unique_ptr<Source> OpenSource(const SourceSelection& selection) {
+    for (const SourceKind& kind : kSourceKinds)
+        if (selection.text.starts_with(kind.prefix)) return kind.open(selection);
+    return OpenFileSource(selection.text);
+}
+
+}  // namespace kestrava

@@ -1,0 +1,67 @@
+// Where media comes from: a file today; a DVD title (VOB data through a custom
+// AVIOContext) or a video-CD track are further kinds of Source. The pipeline
+// and identify mode see only this interface.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "AvHandles.h"
+#include "Request.h"
+#include "engine/ExchangeRecords.h"
+
+namespace kestrava {
+
+// The picture as stored and how it is meant to be shown.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    AVRational sampleAspect{1, 1};  // always valid, 1:1 when the source gives none
+    int DisplayWidth() const;       // width stretched by the sample aspect
+};
+
+// Owns an opened demuxer with its stream information read. Subclasses open it
+// their own way and override what they know better than libavformat (a DVD
+// title's length from its IFO, its audio streams by DVD stream id, ...).
+// Used by the one pipeline thread only.
+class Source {
+public:
+    virtual ~Source() = default;
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    AVFormatContext& Format() const { return *format_; }
+
+    // Length in seconds; 0 when unknown.
+    virtual double Duration() const;
+    // Timestamp of the source's first moment, in seconds; positions are
+    // measured from here.
+    virtual double Origin() const;
+    // Places reading at or before `seconds` from the origin; frames before it
+    // are dropped by the pipeline. Reading from the start is a fallback that
+    // is always correct, so a failed seek is not an error.
+    virtual void SeekTo(double seconds);
+    // The next packet; false at the end of the source. Throws on read errors.
+    virtual bool ReadPacket(AVPacket& packet);
+
+    // Stream indexes, or -1 when there is none.
+    virtual int VideoStream() const;
+    virtual int AudioStream(std::optional<int> audioId) const;
+
+    Picture VideoPicture() const;  // of VideoStream(); zero size when none
+
+    // The facts identify mode writes: duration and display size for files.
+    virtual void Describe(exchange::VideoInfo& info) const;
+
+protected:
+    explicit Source(InputContext format);
+
+private:
+    InputContext format_;
+};
+
+// Opens the source the selection names; throws EngineError when it cannot be
+// read as media.
+std::unique_ptr<Source> OpenSource(const SourceSelection& selection);
+
+}  // namespace kestrava

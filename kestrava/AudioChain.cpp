@@ -6,15 +6,10 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include "SpanTrim.h"
+#include "ChainText.h"
 
 namespace kestrava {
 namespace {
-
-void Append(std::string& chain, const std::string& filter) {
-    if (!chain.empty()) chain += ',';
-    chain += filter;
-}
 
 std::string LayoutName(int channels) {
     AVChannelLayout layout;

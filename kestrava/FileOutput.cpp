@@ -66,6 +66,9 @@ void FileOutput::Write(MediaKind kind, AVFrame& frame) {
 
 void FileOutput::Drain(Track& track) {
     while (track.encoder.Receive(*packet_)) {
+        // A video frame lasts one frame period (the encoder's time base); the
+        // container needs that for the last one.
+        if (packet_->duration == 0 && track.encoder.Context().codec_type == AVMEDIA_TYPE_VIDEO) packet_->duration = 1;
         av_packet_rescale_ts(packet_.get(), track.encoder.Context().time_base, track.stream->time_base);
         packet_->stream_index = track.stream->index;
         CheckAv(av_interleaved_write_frame(muxer_.get(), packet_.get()), "cannot write the output");

@@ -42,6 +42,10 @@ void FilterGraph::Push(AVFrame* frame) {
     CheckAv(av_buffersrc_add_frame_flags(source_, frame, 0), "cannot filter a frame");
 }
 
+void FilterGraph::End(std::int64_t endPts) {
+    CheckAv(av_buffersrc_close(source_, endPts, AV_BUFFERSRC_FLAG_PUSH), "cannot end the filters");
+}
+
 bool FilterGraph::Pull(AVFrame& frame) {
     const int result = av_buffersink_get_frame(sink_, &frame);
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return false;

@@ -15,8 +15,11 @@ public:
     // when empty).
     FilterGraph(const char* sourceFilter, const std::string& sourceArguments, const std::string& description);
 
-    // Takes the frame's data (the frame is left empty); nullptr ends the input.
+    // Takes the frame's data (the frame is left empty).
     void Push(AVFrame* frame);
+    // Ends the input at `endPts` (the end of the last frame, in the input's
+    // time base), so a frame-rate filter knows how long the last frame lasts.
+    void End(std::int64_t endPts);
     // Next filtered frame; false when none is ready or the chain has ended.
     bool Pull(AVFrame& frame);
 

@@ -167,7 +167,7 @@ private:
         if (lane.ended) return;
         lane.ended = true;
         if (!lane.graph) return;
-        lane.graph->Push(nullptr);
+        lane.graph->End(lane.nextPts);
         Deliver(lane);
     }
 

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <variant>
 
-#include "SpanTrim.h"
+#include "ChainText.h"
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
 
 namespace kestrava {
 namespace {
@@ -11,11 +15,6 @@ namespace {
 int EvenRound(double value) { return std::max(2, 2 * static_cast<int>(std::lround(value / 2))); }
 
 std::string Size(int width, int height) { return std::to_string(width) + ":" + std::to_string(height); }
-
-void Append(std::string& chain, const std::string& filter) {
-    if (!chain.empty()) chain += ',';
-    chain += filter;
-}
 
 // The picture as it moves through the chain: its size and display aspect.
 struct Shape {

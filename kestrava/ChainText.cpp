@@ -1,4 +1,4 @@
-#include "SpanTrim.h"
+#include "ChainText.h"
 
 #include <charconv>
 
@@ -8,6 +8,12 @@ std::string Decimal(double value) {
     char text[64];
     auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
     return error == std::errc() ? std::string(text, end) : "0";
+}
+
+void Append(std::string& chain, const std::string& filter) {
+    if (filter.empty()) return;
+    if (!chain.empty()) chain += ',';
+    chain += filter;
 }
 
 std::string SpanTrim(const Span& span, bool audio) {

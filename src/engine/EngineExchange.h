@@ -4,6 +4,7 @@
 // once: every call opens, transfers and closes its own file.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@ namespace engine {
 using exchange::EngineCommand;
 using exchange::EngineControl;
 using exchange::VideoInfo;
+
+enum class IdentifyRun : int;   // Identify.h
 
 class EngineExchange {
 public:
@@ -37,6 +40,10 @@ public:
     // False when no path is bound or the file cannot be opened; a short file
     // is read as far as it goes and the rest of the record keeps its content.
     bool ReadVideoInfo();
+
+    // An identify run of `source`, defined with its helpers in Identify.cpp.
+    IdentifyRun RunIdentify(const std::string& source, bool wait, bool bare,
+                            std::chrono::milliseconds waitLimit);
 
     double Duration() const { return info_->duration; }
     const VideoInfo& Info() const { return *info_; }

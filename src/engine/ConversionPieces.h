@@ -1,0 +1,41 @@
+// Which span of a Job's source one engine run encodes and where it writes:
+// the whole Job in one run, or a split MP4 Job piece by piece.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/Job.h"
+
+namespace engine {
+
+struct ConversionPiece {
+    std::string window;       // " -ss ... -endpos ... ", or empty for the whole source
+    std::string outputPath;
+};
+
+// outputFormat, lower-cased, is "mp3"; every other format makes MP4 commands.
+bool IsMp3Job(const model::Job& job);
+
+// An MP4 Job whose split, lower-cased, is not "not split". MP3 Jobs are never
+// split.
+bool IsSplitJob(const model::Job& job);
+
+// The split text as the engine reads it: lower-cased, blanks removed
+// ("650 MB" -> "650mb", "00:10:00" unchanged).
+std::string SplitValue(std::string_view split);
+
+// The one run of a Job that is not split: the whole source into
+// base.format, or the clip into outputPath as stored.
+ConversionPiece WholeJobPiece(const model::Job& job);
+
+// Piece `number` (1-based) of a split Job, given the measured length of piece
+// 1 (unused for piece 1): it starts (number - 1) pieces after the clip start
+// and runs for the split value.
+ConversionPiece SplitPiece(const model::Job& job, int number, double firstPieceLength);
+
+// The last piece of a split clip: from (number - 1) pieces after the clip
+// start up to the clip end.
+ConversionPiece LastClipPiece(const model::Job& job, int number, double firstPieceLength);
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/Identify.h"
+
+#include <future>
+
+#include "app/RunState.h"
+#include "engine/EngineTexts.h"
+#include "engine/TextFormat.h"
+#include "platform/CommandLine.h"
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+
+namespace engine {
+namespace {
+
+constexpr char kBareSource[] = " %s ";
+constexpr char kIdentifyOptions[] = " -vo null -nosound -identify -currentfolder %s ";
+constexpr char kDvdTitleSource[] = " dvd://%s -dvd-device %s ";
+
+void ShowWhenBusy(IdentifyRun run, const MessageSink& showMessage) {
+    if (run == IdentifyRun::EngineBusy) showMessage(texts::kEngineBusy);
+}
+
+}  // namespace
+
+std::string IdentifyCommand(const std::string& source, bool bare, std::string_view enginePath,
+                            std::string_view exchangeFolder) {
+    return platform::QuoteArgument(enginePath) +
+           FillPlaceholders(kBareSource, {bare ? source : platform::QuoteArgument(source)}) +
+           FillPlaceholders(kIdentifyOptions, {platform::QuoteArgument(exchangeFolder)});
+}
+
+std::string DvdTitleSource(int title, const std::string& driveRoot) {
+    return FillPlaceholders(kDvdTitleSource, {std::to_string(title), driveRoot});
+}
+
+IdentifyRun EngineExchange::RunIdentify(const std::string& source, bool wait, bool bare,
+                                        std::chrono::milliseconds waitLimit) {
+    if (app::IsEngineRunning()) return IdentifyRun::EngineBusy;
+    const std::string enginePath = platform::EnginePath();
+    const std::string command =
+        IdentifyCommand(source, bare, enginePath, platform::ExchangeFolder());
+    if (!wait) {
+        return platform::StartEngine(command, false) ? IdentifyRun::Started : IdentifyRun::NotStarted;
+    }
+
+    // The engine is waited for on a helper thread, so a hung engine can be
+    // ended after the limit.
+    std::future<bool> created = std::async(std::launch::async, [&command] {
+        return platform::StartEngine(command, true);
+    });
+    if (created.wait_for(waitLimit) == std::future_status::timeout) {
+        platform::EndProcessesOf(enginePath);
+        created.wait();
+        platform::DeleteFileUntilGone(videoInfoPath_);
+        return IdentifyRun::TimedOut;
+    }
+    return created.get() ? IdentifyRun::Finished : IdentifyRun::NotStarted;
+}
+
+IdentifyRun IdentifySource(EngineExchange& exchange, const std::string& source, bool bare,
+                           std::chrono::milliseconds waitLimit) {
+    exchange.Bind(platform::ExchangeFolder());
+    platform::DeleteFileUntilGone(exchange.VideoInfoPath());
+    exchange.SendStop();
+    return exchange.RunIdentify(source, true, bare, waitLimit);
+}
+
+bool IdentifyFile(EngineExchange& exchange, const std::string& path, const MessageSink& showMessage,
+                  std::chrono::milliseconds waitLimit) {
+    ShowWhenBusy(IdentifySource(exchange, path, false, waitLimit), showMessage);
+    return exchange.ReadVideoInfo() && exchange.Duration() != 0.0;
+}
+
+bool IdentifyDvdTitle(EngineExchange& exchange, const std::string& driveRoot, int title,
+                      const MessageSink& showMessage, std::chrono::milliseconds waitLimit) {
+    ShowWhenBusy(IdentifySource(exchange, DvdTitleSource(title, driveRoot), true, waitLimit),
+                 showMessage);
+    exchange.ReadVideoInfo();
+    return exchange.Duration() > 0.0;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// What the list, profile and project commands need from the window that runs
+// them: its controls' contents, its dialogs and its message boxes. The window
+// implements it; tests implement it with fixed answers.
+//
+// Threads: every call is made on the user-interface thread and may block
+// there while a dialog or message box is open.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RunState.h"
+#include "model/FileDialogs.h"
+
+namespace model {
+
+// The DVD dialog's results after OK. An empty driveRoot means nothing usable
+// was chosen.
+struct DvdSelection {
+    std::string driveRoot;          // "E:\"
+    int titleNumber = 1;            // 1-based
+    int firstChapter = 1;           // 1-based
+    int lastChapter = 1;            // 1-based
+    int audioStreamId = -1;         // engine stream id, -1 none
+    int subtitlePosition = -1;      // position in the subtitle list, -1 none
+    int audioChannelPosition = 0;   // 0 default, 1 stereo, 2 left, 3 right
+};
+
+class CommandHost {
+public:
+    virtual ~CommandHost() = default;
+
+    virtual app::RunState CurrentRunState() = 0;
+    // Stops the preview player and waits until it has stopped.
+    virtual void StopPreview() = 0;
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    // The text of the output folder box.
+    virtual std::string OutputFolder() = 0;
+    // The profile box's selected entry, -1 when none.
+    virtual int ProfileSelection() = 0;
+    // The first selected row of the file list, -1 when none.
+    virtual int SelectedRow() = 0;
+
+    // Shows the file dialog of `kind`; the chosen paths in order, empty when
+    // cancelled (at most one path for all kinds but SourceFiles).
+    virtual std::vector<std::string> ChooseFiles(FileDialogKind kind) = 0;
+    // Shows the DVD dialog; nothing when it was cancelled.
+    virtual std::optional<DvdSelection> ChooseDvdTitle() = 0;
+};
+
+// The first step of every command that changes the list or the settings:
+// while converting, shows the refusal and returns false; while playing, stops
+// the preview and returns true.
+bool PassRunStateGuard(CommandHost& host);
+
+// Shows a single-file dialog; the chosen path, nothing when cancelled.
+std::optional<std::string> ChooseOneFile(CommandHost& host, FileDialogKind kind);
+
+}  // namespace model

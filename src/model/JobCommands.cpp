@@ -1,0 +1,130 @@
+#include "model/JobCommands.h"
+
+#include <memory>
+
+#include "model/ModelTexts.h"
+#include "model/OutputNames.h"
+#include "model/Presets.h"
+#include "model/TextCase.h"
+#include "model/TimeText.h"
+
+namespace model {
+namespace {
+
+constexpr char kDvdSourcePrefix[] = "DVD_DRIVE_";
+
+// The output folder and format every new Job needs; refused (after telling
+// the user why) when either is missing.
+struct NewJobTarget {
+    std::string folder;
+    std::string format;
+    int profileIndex;
+};
+
+std::optional<NewJobTarget> ReadNewJobTarget(CommandHost& host, const ProfileRows& panelRows) {
+    std::string folder = host.OutputFolder();
+    if (folder.empty()) {
+        host.ShowMessage(texts::kNoOutputFolder);
+        return std::nullopt;
+    }
+    const int profileIndex = host.ProfileSelection();
+    std::optional<std::string> format = OutputFormatFor(profileIndex, panelRows);
+    if (!format) {
+        host.ShowMessage(texts::kSelectProfile);
+        return std::nullopt;
+    }
+    return NewJobTarget{std::move(folder), std::move(*format), profileIndex};
+}
+
+void FillIdentifiedJob(Job& job, const MediaFacts& facts, int profileIndex,
+                       const ProfileRows& panelRows) {
+    job.duration = facts.duration;
+    job.clipEnd = facts.duration;
+    job.clipStart = 0.0;
+    job.clipVideo = 0;
+    job.videoWidth = facts.width;
+    job.videoHeight = facts.height;
+    ApplyNewJobSettings(job, profileIndex, panelRows);
+}
+
+// "E:\" -> "E": trailing separators, then trailing colons, removed; upper case.
+std::string DriveLetterOf(std::string root) {
+    while (!root.empty() && (root.back() == '\\' || root.back() == '/')) root.pop_back();
+    while (!root.empty() && root.back() == ':') root.pop_back();
+    return AsciiUpper(root);
+}
+
+}  // namespace
+
+void AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
+              const ProfileRows& panelRows) {
+    if (!PassRunStateGuard(host)) return;
+    const std::optional<NewJobTarget> target = ReadNewJobTarget(host, panelRows);
+    if (!target) return;
+
+    for (const std::string& path : host.ChooseFiles(FileDialogKind::SourceFiles)) {
+        if (jobs.FindSource(path) >= 0) continue;
+        const std::optional<MediaFacts> facts = identifier.IdentifyFile(path);
+        if (!facts || facts->duration == 0.0) continue;
+
+        auto job = std::make_unique<Job>();
+        job->sourcePath = path;
+        job->outputFormat = target->format;
+        job->outputPath = MakeOutputName(SourceBaseName(path), target->folder, target->format, jobs);
+        job->startTime = "00:00:00.00";
+        job->endTime = FormatTimeText(facts->duration);
+        FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);
+        jobs.Append(std::move(job));
+    }
+}
+
+void AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
+                 const ProfileRows& panelRows) {
+    if (!PassRunStateGuard(host)) return;
+    const std::optional<NewJobTarget> target = ReadNewJobTarget(host, panelRows);
+    if (!target) return;
+
+    const std::optional<DvdSelection> dvd = host.ChooseDvdTitle();
+    if (!dvd || dvd->driveRoot.empty()) return;
+    // Read before anything is removed, so an unreadable record keeps the
+    // drive's earlier Job.
+    const std::optional<MediaFacts> facts = identifier.LastIdentifiedTitle();
+    if (!facts || facts->duration == 0.0) return;
+
+    const std::string source = kDvdSourcePrefix + DriveLetterOf(dvd->driveRoot);
+    if (const int earlier = jobs.FindSource(source); earlier >= 0) jobs.RemoveAt(earlier);
+
+    auto job = std::make_unique<Job>();
+    job->dvdTitle = dvd->titleNumber;
+    job->dvdChapterFrom = dvd->firstChapter;
+    job->dvdChapterTo = dvd->lastChapter;
+    job->dvdAudioId = dvd->audioStreamId;
+    job->dvdSubtitleId = dvd->subtitlePosition;
+    job->dvdAudioChannel = dvd->audioChannelPosition;
+    job->isDvd = 1;
+    job->sourcePath = source;
+    job->outputFormat = target->format;
+    job->outputPath = MakeOutputName(source, target->folder, target->format, jobs);
+    job->startTime = "00:00:00";
+    job->endTime = FormatDvdTimeText(facts->duration);
+    FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);
+    jobs.Append(std::move(job));
+}
+
+void RemoveSelectedJob(JobList& jobs, CommandHost& host) {
+    if (!PassRunStateGuard(host)) return;
+    const int row = host.SelectedRow();
+    if (!jobs.IsValidIndex(row)) {
+        host.ShowMessage(texts::kSelectVideoFirst);
+        return;
+    }
+    jobs.RemoveAt(row);
+}
+
+bool ClearJobs(JobList& jobs, CommandHost& host) {
+    if (!PassRunStateGuard(host)) return false;
+    jobs.Clear();
+    return true;
+}
+
+}  // namespace model

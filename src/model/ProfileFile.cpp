@@ -1,0 +1,87 @@
+#include "model/ProfileFile.h"
+
+#include <array>
+
+#include "model/ModelTexts.h"
+#include "model/Presets.h"
+#include "model/RecordFields.h"
+#include "model/TimeText.h"
+
+namespace model {
+namespace {
+
+constexpr std::array<RecordField<PropertyItem>, 5> kProfileRecord = {
+    &PropertyItem::listOnly, &PropertyItem::choices, &PropertyItem::value,
+    &PropertyItem::kind,     &PropertyItem::name,
+};
+
+// The layout for the loaded rows; nothing for an output format other than
+// mp4 and mp3, which leaves the panel as it was.
+std::optional<PanelLayout> LayoutForLoadedRows(ProfilePanel& panel) {
+    const std::string& format = panel.rows[kOutputFormatRow].value;
+    if (format == "mp3") return PanelLayout::Mp3;
+    if (format != "mp4") return std::nullopt;
+    const bool h264 = panel.customProfile[kVideoCodecRow].value == "h264";
+    panel.rows[kVideoBitrateRow].choices = h264 ? kH264BitrateChoices : kMpeg4BitrateChoices;
+    return h264 ? PanelLayout::H264 : PanelLayout::Mp4;
+}
+
+}  // namespace
+
+std::string SerializeProfile(const ProfileRows& rows) {
+    ByteWriter writer;
+    for (const PropertyItem& row : rows) WriteRecord<PropertyItem>(writer, row, kProfileRecord);
+    return writer.Bytes();
+}
+
+std::optional<ProfileRows> ReadProfile(ByteReader& reader) {
+    ProfileRows rows;
+    for (PropertyItem& row : rows) {
+        if (!ReadRecord<PropertyItem>(reader, row, kProfileRecord)) return std::nullopt;
+    }
+    return rows;
+}
+
+void SaveProfileAs(const ProfilePanel& panel, CommandHost& host) {
+    const std::optional<std::string> path = ChooseOneFile(host, FileDialogKind::SaveProfile);
+    if (!path) return;
+    const bool written = WriteFile(*path, SerializeProfile(panel.rows));
+    host.ShowMessage(written ? texts::kSaved : texts::kFailed);
+}
+
+PanelChange LoadProfile(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
+    if (!PassRunStateGuard(host)) return {};
+    const std::optional<std::string> path = ChooseOneFile(host, FileDialogKind::OpenProfile);
+    if (!path) return {};
+
+    std::optional<ProfileRows> loaded;
+    ReadFile(*path, [&](ByteReader& reader) {
+        loaded = ReadProfile(reader);
+        return loaded.has_value();
+    });
+    if (!loaded) {
+        host.ShowMessage(texts::kFailed);
+        return {};
+    }
+
+    panel.rows = *loaded;
+    panel.customProfile = std::move(*loaded);
+    const int selectedRow = host.SelectedRow();
+    if (jobs.IsValidIndex(selectedRow)) {
+        Job& job = jobs.At(selectedRow);
+        job.outputFormat = panel.rows[kOutputFormatRow].value;
+        job.outputPath = ReplaceExtension(job.outputPath, "." + job.outputFormat);
+        CopyRowValuesToJob(panel.rows, job, kVideoCodecRow, kQuantizerMaxRow);
+        job.profileIndex = kCustomProfileIndex;
+        jobs.NotifyChanged(selectedRow);
+    }
+
+    PanelChange change{.customProfileLoaded = true};
+    if (const std::optional<PanelLayout> layout = LayoutForLoadedRows(panel)) {
+        panel.layout = *layout;
+        change.panelRebuilt = true;
+    }
+    return change;
+}
+
+}  // namespace model

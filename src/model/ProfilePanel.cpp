@@ -1,0 +1,152 @@
+#include "model/ProfilePanel.h"
+
+#include <optional>
+
+#include "model/Presets.h"
+#include "model/TextCase.h"
+#include "model/TimeText.h"
+
+namespace model {
+namespace {
+
+constexpr char kZeroTime[] = "00:00:00.00";
+
+// The rows an entry of 0 to 3 sets; the video members are unused for MP3.
+struct PanelPreset {
+    PanelLayout layout;
+    const char* outputFormat;
+    const char* videoCodec;
+    const char* videoSize;
+    const char* bitrateChoices;
+    const char* bitrate;
+    const char* audioCodec;
+};
+
+constexpr PanelPreset kPanelPresets[kPresetCount] = {
+    {PanelLayout::Mp4, "mp4", "MPEG4", "320x240", kMpeg4BitrateChoices, "1200", "AAC"},
+    {PanelLayout::Mp4, "mp4", "MPEG4", "640x480", kMpeg4BitrateChoices, "1200", "AAC"},
+    {PanelLayout::H264, "mp4", "h264", "320x240", kH264BitrateChoices, "768", "AAC"},
+    {PanelLayout::Mp3, "mp3", "", "", "", "", "mp3"},
+};
+
+constexpr ProfileRow kAudioSettingRows[] = {kAudioSampleRow, kAudioBitrateRow, kAudioChannelRow,
+                                            kAudioVolumeRow, kAudioDisabledRow};
+constexpr const char* kAudioDefaults[] = {"44100", "128", "default", "default", "no"};
+
+constexpr ProfileRow kCustomVideoRows[] = {kVideoSizeRow, kVideoFrameRateRow, kVideoBitrateRow,
+                                           kVideoDisabledRow};
+
+void SetSingleChoice(PropertyItem& row, const std::string& value) {
+    row.choices = value + "|";
+    row.value = value;
+}
+
+void ResetClipRows(ProfileRows& rows, const Job* job) {
+    rows[kClipVideoRow].value = "no";
+    rows[kStartTimeRow].value = kZeroTime;
+    rows[kEndTimeRow].value = FormatTimeText(job ? job->duration : 0.0);
+    rows[kSplitRow].value = "Not split";
+}
+
+// The five audio rows below "Audio codec": their defaults, or the values of
+// a loaded profile.
+void SetAudioRows(ProfileRows& rows, const ProfileRows* custom) {
+    for (std::size_t i = 0; i < std::size(kAudioSettingRows); ++i) {
+        const ProfileRow row = kAudioSettingRows[i];
+        rows[row].value = custom ? (*custom)[row].value : kAudioDefaults[i];
+    }
+}
+
+void SetPresetRows(ProfileRows& rows, const PanelPreset& preset, const Job* job) {
+    ResetClipRows(rows, job);
+    SetSingleChoice(rows[kOutputFormatRow], preset.outputFormat);
+    SetSingleChoice(rows[kAudioCodecRow], preset.audioCodec);
+    SetAudioRows(rows, nullptr);
+    if (preset.layout == PanelLayout::Mp3) return;
+    SetSingleChoice(rows[kVideoCodecRow], preset.videoCodec);
+    rows[kVideoSizeRow].value = preset.videoSize;
+    rows[kVideoFrameRateRow].value = "default";
+    rows[kVideoBitrateRow].choices = preset.bitrateChoices;
+    rows[kVideoBitrateRow].value = preset.bitrate;
+    rows[kVideoDisabledRow].value = "no";
+    if (preset.layout == PanelLayout::H264 && job) {
+        rows[kQuantizerMinRow].value = job->quantizerMin;
+        rows[kQuantizerMaxRow].value = job->quantizerMax;
+    }
+}
+
+// The customized profile's rows; the layout they are shown in, or nothing
+// when the loaded profile's output format is neither mp3 nor mp4.
+std::optional<PanelLayout> SetCustomRows(ProfileRows& rows, const ProfileRows& custom,
+                                         const Job* job) {
+    const std::string& format = custom[kOutputFormatRow].value;
+    if (format == "mp3") {
+        SetPresetRows(rows, kPanelPresets[3], job);
+        SetAudioRows(rows, &custom);
+        return PanelLayout::Mp3;
+    }
+    if (format != "mp4") return std::nullopt;
+
+    ResetClipRows(rows, job);
+    SetSingleChoice(rows[kOutputFormatRow], "mp4");
+    rows[kVideoCodecRow].choices = custom[kVideoCodecRow].choices;
+    rows[kVideoCodecRow].value = custom[kVideoCodecRow].value;
+    const bool h264 = custom[kVideoCodecRow].value == "h264";
+    if (h264) {
+        rows[kQuantizerMinRow].value = custom[kQuantizerMinRow].value;
+        rows[kQuantizerMaxRow].value = custom[kQuantizerMaxRow].value;
+    }
+    for (const ProfileRow row : kCustomVideoRows) rows[row].value = custom[row].value;
+    rows[kVideoBitrateRow].choices = h264 ? kH264BitrateChoices : kMpeg4BitrateChoices;
+    SetSingleChoice(rows[kAudioCodecRow], "AAC");
+    SetAudioRows(rows, &custom);
+    return h264 ? PanelLayout::H264 : PanelLayout::Mp4;
+}
+
+void CopyPresetRowsToJob(const ProfileRows& rows, Job& job, bool mp3, bool withQuantizers) {
+    job.clipVideo = AsciiLower(rows[kClipVideoRow].value) == "no" ? 0 : 1;
+    job.clipStart = 0.0;
+    job.clipEnd = job.duration;
+    job.startTime = kZeroTime;
+    job.endTime = rows[kEndTimeRow].value;
+    job.outputFormat = mp3 ? "mp3" : "mp4";
+    job.outputPath = ReplaceExtension(job.outputPath, mp3 ? ".mp3" : ".mp4");
+    job.split = rows[kSplitRow].value;
+    if (!mp3) CopyRowValuesToJob(rows, job, kVideoCodecRow, kVideoDisabledRow);
+    CopyRowValuesToJob(rows, job, kAudioCodecRow, kAudioDisabledRow);
+    if (withQuantizers) CopyRowValuesToJob(rows, job, kQuantizerMinRow, kQuantizerMaxRow);
+}
+
+}  // namespace
+
+PanelChange ApplyPreset(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
+    if (!PassRunStateGuard(host)) return {};
+    const int index = host.ProfileSelection();
+    if (index < 0 || index > kCustomProfileIndex) return {};
+    const int selectedRow = host.SelectedRow();
+    Job* job = jobs.IsValidIndex(selectedRow) ? &jobs.At(selectedRow) : nullptr;
+    if (job) {
+        if (job->profileIndex == index) return {};
+        job->profileIndex = index;
+    }
+
+    std::optional<PanelLayout> layout;
+    if (index == kCustomProfileIndex) {
+        layout = SetCustomRows(panel.rows, panel.customProfile, job);
+    } else {
+        const PanelPreset& preset = kPanelPresets[index];
+        SetPresetRows(panel.rows, preset, job);
+        layout = preset.layout;
+    }
+    if (!layout) return {};
+
+    panel.layout = *layout;
+    if (job) {
+        const bool mp3 = *layout == PanelLayout::Mp3;
+        CopyPresetRowsToJob(panel.rows, *job, mp3, index == kCustomProfileIndex && !mp3);
+        jobs.NotifyChanged(selectedRow);
+    }
+    return {.panelRebuilt = true, .clipRangeReset = true};
+}
+
+}  // namespace model

@@ -189,7 +189,7 @@ std::string BuildConversionCommand(const Job& job, const ConversionPiece& piece)
 
 std::string BuildConversionCommand(const Job& job, const ConversionPiece& piece,
                                    std::string_view enginePath, std::string_view exchangeFolder) {
-    return platform::QuoteArgument(enginePath) + SourceClause(job) + FormatClause(job) + piece.window +
+    return std::string(enginePath) + SourceClause(job) + FormatClause(job) + piece.window +
            FillPlaceholders(kOutputClause, {platform::QuoteArgument(piece.outputPath)}) +
            FillPlaceholders(kFolderClause, {platform::QuoteArgument(exchangeFolder)});
 }

@@ -25,7 +25,7 @@ void ShowWhenBusy(IdentifyRun run, const MessageSink& showMessage) {
 
 std::string IdentifyCommand(const std::string& source, bool bare, std::string_view enginePath,
                             std::string_view exchangeFolder) {
-    return platform::QuoteArgument(enginePath) +
+    return std::string(enginePath) +
            FillPlaceholders(kBareSource, {bare ? source : platform::QuoteArgument(source)}) +
            FillPlaceholders(kIdentifyOptions, {platform::QuoteArgument(exchangeFolder)});
 }

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "FakeCommandHost.h"
+#include "model/ModelTexts.h"
+#include "model/Presets.h"
+#include "model/ProfilePanel.h"
+
+using namespace model;
+using model_testing::FakeCommandHost;
+
+namespace {
+
+class ApplyPresetTest : public ::testing::Test {
+protected:
+    ApplyPresetTest() { jobs.SetObserver(&observer); }
+
+    Job& AddSelectedJob(int profileIndex) {
+        auto job = std::make_unique<Job>();
+        ApplyNewJobSettings(*job, profileIndex, panel.rows);
+        job->outputPath = "/out/clip.mp4";
+        job->outputFormat = "mp4";
+        job->duration = 125.5;
+        job->clipVideo = 1;
+        job->clipStart = 10.0;
+        job->clipEnd = 20.0;
+        job->startTime = "00:00:10.00";
+        job->endTime = "00:00:20.00";
+        job->quantizerMin = "5";
+        job->quantizerMax = "25";
+        jobs.Append(std::move(job));
+        host.selectedRow = jobs.Count() - 1;
+        observer.events.clear();
+        return jobs.At(host.selectedRow);
+    }
+
+    PanelChange Choose(int index) {
+        host.profileSelection = index;
+        return ApplyPreset(panel, jobs, host);
+    }
+
+    const std::string& Row(ProfileRow row) const { return panel.rows[row].value; }
+
+    ProfilePanel panel;
+    JobList jobs;
+    model_testing::RecordingObserver observer;
+    FakeCommandHost host;
+};
+
+TEST_F(ApplyPresetTest, ChoosingTheEntryTheJobHasChangesNothing) {
+    Job& job = AddSelectedJob(1);
+    const Job before = job;
+    const ProfilePanel panelBefore = panel;
+    const PanelChange change = Choose(1);
+    EXPECT_FALSE(change.panelRebuilt);
+    EXPECT_FALSE(change.clipRangeReset);
+    EXPECT_EQ(job, before);
+    EXPECT_EQ(panel.rows, panelBefore.rows);
+    EXPECT_TRUE(observer.events.empty());
+}
+
+TEST_F(ApplyPresetTest, WithoutSelectedJobThePanelIsRebuiltWithZeroEndTime) {
+    panel.rows[kQuantizerMinRow].value = "7";
+    const PanelChange change = Choose(2);
+    EXPECT_TRUE(change.panelRebuilt);
+    EXPECT_TRUE(change.clipRangeReset);
+    EXPECT_EQ(panel.layout, PanelLayout::H264);
+    EXPECT_EQ(Row(kEndTimeRow), "00:00:00.00");
+    EXPECT_EQ(Row(kQuantizerMinRow), "7");
+    EXPECT_EQ(Row(kVideoBitrateRow), "768");
+    EXPECT_EQ(panel.rows[kVideoBitrateRow].choices, kH264BitrateChoices);
+    EXPECT_EQ(panel.rows[kVideoCodecRow].choices, "h264|");
+}
+
+TEST_F(ApplyPresetTest, PresetRowsAreCopiedIntoTheSelectedJob) {
+    Job& job = AddSelectedJob(0);
+    job.audioVolume = "+10";
+    const PanelChange change = Choose(1);
+    EXPECT_TRUE(change.panelRebuilt);
+    EXPECT_EQ(panel.layout, PanelLayout::Mp4);
+    EXPECT_EQ(job.profileIndex, 1);
+    EXPECT_EQ(job.clipVideo, 0);
+    EXPECT_EQ(job.clipStart, 0.0);
+    EXPECT_EQ(job.clipEnd, 125.5);
+    EXPECT_EQ(job.startTime, "00:00:00.00");
+    EXPECT_EQ(job.endTime, "00:02:05.50");
+    EXPECT_EQ(Row(kEndTimeRow), "00:02:05.50");
+    EXPECT_EQ(job.videoSize, "640x480");
+    EXPECT_EQ(job.videoBitrate, "1200");
+    EXPECT_EQ(job.audioCodec, "AAC");
+    EXPECT_EQ(job.audioVolume, "default");
+    EXPECT_EQ(job.quantizerMin, "5");
+    EXPECT_EQ(observer.events, std::vector<std::string>{"~0"});
+}
+
+TEST_F(ApplyPresetTest, H264KeepsTheJobsQuantizersAndShowsThem) {
+    Job& job = AddSelectedJob(0);
+    Choose(2);
+    EXPECT_EQ(Row(kQuantizerMinRow), "5");
+    EXPECT_EQ(Row(kQuantizerMaxRow), "25");
+    EXPECT_EQ(job.quantizerMin, "5");
+    EXPECT_EQ(job.videoCodec, "h264");
+    EXPECT_EQ(job.videoBitrate, "768");
+    // Back to index 0: the quantizers stay, their rows are hidden.
+    Choose(0);
+    EXPECT_EQ(job.quantizerMax, "25");
+    EXPECT_EQ(panel.layout, PanelLayout::Mp4);
+    const auto shown = LayoutRows(panel.layout);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kQuantizerMinRow), 0);
+}
+
+TEST_F(ApplyPresetTest, Mp3LeavesTheVideoFieldsAndRowsAlone) {
+    Job& job = AddSelectedJob(2);
+    job.videoSize = "800x600";
+    panel.rows[kVideoSizeRow].value = "1x1";
+    Choose(3);
+    EXPECT_EQ(panel.layout, PanelLayout::Mp3);
+    EXPECT_EQ(job.outputFormat, "mp3");
+    EXPECT_EQ(job.outputPath, "/out/clip.mp3");
+    EXPECT_EQ(job.audioCodec, "mp3");
+    EXPECT_EQ(job.videoCodec, "h264");
+    EXPECT_EQ(job.videoSize, "800x600");
+    EXPECT_EQ(Row(kVideoSizeRow), "1x1");
+    EXPECT_EQ(LayoutRows(PanelLayout::Mp3).size(), 11u);
+}
+
+TEST_F(ApplyPresetTest, CustomizedProfileTakesTheLoadedValues) {
+    panel.customProfile = InitialProfileRows();
+    panel.customProfile[kOutputFormatRow].value = "mp4";
+    panel.customProfile[kVideoCodecRow] = {"Video codec", "h264", kComboProperty, "h264|", 1};
+    panel.customProfile[kVideoSizeRow].value = "480x272";
+    panel.customProfile[kVideoBitrateRow].value = "500";
+    panel.customProfile[kAudioSampleRow].value = "48000";
+    panel.customProfile[kQuantizerMinRow].value = "18";
+    Job& job = AddSelectedJob(0);
+    job.split = "00:10:00";
+
+    const PanelChange change = Choose(kCustomProfileIndex);
+
+    EXPECT_TRUE(change.panelRebuilt);
+    EXPECT_EQ(panel.layout, PanelLayout::H264);
+    EXPECT_EQ(panel.rows[kVideoBitrateRow].choices, kH264BitrateChoices);
+    EXPECT_EQ(job.videoCodec, "h264");
+    EXPECT_EQ(job.videoSize, "480x272");
+    EXPECT_EQ(job.videoBitrate, "500");
+    EXPECT_EQ(job.audioSample, "48000");
+    EXPECT_EQ(job.audioCodec, "AAC");
+    EXPECT_EQ(job.quantizerMin, "18");
+    EXPECT_EQ(job.split, "Not split");
+    EXPECT_EQ(job.profileIndex, kCustomProfileIndex);
+
+    panel.customProfile[kOutputFormatRow].value = "mp3";
+    panel.customProfile[kAudioBitrateRow].value = "320";
+    job.profileIndex = 0;
+    Choose(kCustomProfileIndex);
+    EXPECT_EQ(panel.layout, PanelLayout::Mp3);
+    EXPECT_EQ(job.audioBitrate, "320");
+    EXPECT_EQ(job.audioCodec, "mp3");
+    EXPECT_EQ(job.outputPath, "/out/clip.mp3");
+}
+
+TEST_F(ApplyPresetTest, CustomizedProfileWithoutLoadedFileDoesNothing) {
+    const ProfileRows before = panel.rows;
+    EXPECT_FALSE(Choose(kCustomProfileIndex).panelRebuilt);
+    EXPECT_EQ(panel.rows, before);
+}
+
+TEST_F(ApplyPresetTest, WhileConvertingOnlyRefuses) {
+    Job& job = AddSelectedJob(0);
+    const Job before = job;
+    host.runState = app::RunState::Converting;
+    EXPECT_FALSE(Choose(3).panelRebuilt);
+    EXPECT_EQ(job, before);
+    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kStopConverting});
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "FakeCommandHost.h"
+#include "TempFolder.h"
+#include "model/ModelTexts.h"
+#include "model/ProjectFile.h"
+
+using namespace model;
+using model_testing::FakeCommandHost;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+template <typename T>
+std::string Raw(T value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+std::string Str(const std::string& text) { return static_cast<char>(text.size()) + text; }
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    ProjectFileTest() { jobs.SetObserver(&observer); }
+
+    // A Job whose every field differs from the others and from the defaults.
+    Job MakeJob(int n, const std::string& source) {
+        const std::string k = std::to_string(n);
+        Job job;
+        job.videoDisabled = "no" + k;
+        job.videoBitrate = "1200" + k;
+        job.videoFrameRate = "29.97" + k;
+        job.videoSize = "640x480" + k;
+        job.videoCodec = "h264" + k;
+        job.audioDisabled = "yes" + k;
+        job.audioVolume = "+5" + k;
+        job.audioChannel = "left mono" + k;
+        job.audioBitrate = "96" + k;
+        job.audioSample = "22050" + k;
+        job.audioCodec = "aac" + k;
+        job.quantizerMin = "3" + k;
+        job.quantizerMax = "29" + k;
+        job.clipVideo = 1;
+        job.clipEnd = 80.25 + n;
+        job.clipStart = 12.5 + n;
+        job.startTime = "00:00:12.50";
+        job.endTime = "00:01:20.25";
+        job.outputFormat = "mp4";
+        job.split = "650 MB";
+        job.sourcePath = source;
+        job.outputPath = "/out/clip " + k + ".mp4";
+        job.duration = 100.125 + n;
+        job.reserved = 7 + n;
+        job.videoWidth = 720 + n;
+        job.videoHeight = 576 + n;
+        job.isDvd = 2;
+        job.dvdAudioChannel = 3;
+        job.dvdAudioId = 128 + n;
+        job.dvdSubtitleId = -1;
+        job.dvdChapterTo = 9 + n;
+        job.dvdChapterFrom = 4 + n;
+        job.dvdTitle = 2 + n;
+        job.profileIndex = 4;
+        return job;
+    }
+
+    std::string Source(const std::string& name) {
+        const std::string path = (folder / name).string();
+        WriteAll(path, "media");
+        return path;
+    }
+
+    void Append(const Job& job) { jobs.Append(std::make_unique<Job>(job)); }
+
+    void Save(const std::filesystem::path& file) {
+        host.chosenFiles[FileDialogKind::SaveProject] = {file.string()};
+        SaveProject(jobs, host);
+    }
+
+    void Open(const std::filesystem::path& file) {
+        host.chosenFiles[FileDialogKind::OpenProject] = {file.string()};
+        OpenProject(jobs, host);
+    }
+
+    testing_support::TempFolder folder;
+    JobList jobs;
+    model_testing::RecordingObserver observer;
+    FakeCommandHost host;
+};
+
+TEST_F(ProjectFileTest, EmptyListIsFourZeroBytes) {
+    Save(folder / "empty.vpt");
+    EXPECT_EQ(ReadAll(folder / "empty.vpt"), std::string(4, '\0'));
+    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kSaved});
+    Append(MakeJob(1, Source("a.avi")));
+    Open(folder / "empty.vpt");
+    EXPECT_TRUE(jobs.Empty());
+}
+
+TEST_F(ProjectFileTest, RecordHoldsTheFieldsInFileOrder) {
+    const Job job = MakeJob(0, "/in/a.avi");
+    Append(job);
+    const std::string expected =
+        Raw<std::uint32_t>(1) + Str(job.videoDisabled) + Str(job.videoBitrate) + Str(job.videoFrameRate) +
+        Str(job.videoSize) + Str(job.videoCodec) + Str(job.audioDisabled) + Str(job.audioVolume) +
+        Str(job.audioChannel) + Str(job.audioBitrate) + Str(job.audioSample) + Str(job.audioCodec) +
+        Raw(job.clipVideo) + Raw(job.clipEnd) + Raw(job.clipStart) + Str(job.startTime) + Str(job.endTime) +
+        Str(job.outputFormat) + Str(job.split) + Str(job.sourcePath) + Str(job.outputPath) +
+        Raw(job.duration) + Raw(job.reserved) + Raw(job.videoWidth) + Raw(job.videoHeight) + Raw(job.isDvd) +
+        Raw(job.dvdAudioChannel) + Raw(job.dvdAudioId) + Raw(job.dvdSubtitleId) + Raw(job.dvdChapterTo) +
+        Raw(job.dvdChapterFrom) + Raw(job.dvdTitle) + Raw(job.profileIndex) + Str(job.quantizerMin) +
+        Str(job.quantizerMax);
+    EXPECT_EQ(SerializeProject(jobs), expected);
+}
+
+TEST_F(ProjectFileTest, SaveAndReopenRestoresEveryField) {
+    const std::vector<Job> saved = {MakeJob(1, Source("one.avi")), MakeJob(2, Source("two words.mpg"))};
+    for (const Job& job : saved) Append(job);
+    Save(folder / "list.vpt");
+    observer.events.clear();
+    host.messages.clear();
+
+    Open(folder / "list.vpt");
+
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(jobs.Count(), 2);
+    EXPECT_EQ(jobs.At(0), saved[0]);
+    EXPECT_EQ(jobs.At(1), saved[1]);
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"clear", "+0", "+1"}));
+}
+
+TEST_F(ProjectFileTest, JobsOfMissingSourcesAndDvdTitlesAreDropped) {
+    Append(MakeJob(1, Source("first.avi")));
+    Append(MakeJob(2, Source("second.avi")));
+    Append(MakeJob(3, "DVD_DRIVE_E"));
+    Append(MakeJob(4, Source("third.avi")));
+    Save(folder / "list.vpt");
+    std::filesystem::remove(folder / "second.avi");
+
+    Open(folder / "list.vpt");
+
+    ASSERT_EQ(jobs.Count(), 2);
+    EXPECT_EQ(jobs.At(0).sourcePath, (folder / "first.avi").string());
+    EXPECT_EQ(jobs.At(1).sourcePath, (folder / "third.avi").string());
+}
+
+TEST_F(ProjectFileTest, DamagedFileKeepsTheJobsReadBeforeTheDamage) {
+    for (int n = 1; n <= 3; ++n) Append(MakeJob(n, Source("s" + std::to_string(n) + ".avi")));
+    const std::string good = SerializeProject(jobs);
+    const std::size_t recordSize = (good.size() - 4) / 3;
+    const struct {
+        std::string bytes;
+        int jobsKept;
+    } cases[] = {
+        {good.substr(0, 4 + 2 * recordSize + 10), 2},   // ends in the third record
+        {good.substr(0, 4 + recordSize - 1), 0},         // ends one byte early
+        {good.substr(0, 2), 0},                          // not even a count
+        // The first string of the second record claims more than remains.
+        {good.substr(0, 4 + recordSize) + std::string("\xFF\xFF\xFF\xF0\xFF\xFF\xFF", 7), 1},
+        // A count of four billion with three records.
+        {std::string("\xFF\xFF\xFF\xFF", 4) + good.substr(4), 3},
+    };
+    for (const auto& c : cases) {
+        WriteAll(folder / "bad.vpt", c.bytes);
+        host.messages.clear();
+        Open(folder / "bad.vpt");
+        EXPECT_EQ(jobs.Count(), c.jobsKept) << c.bytes.size();
+        EXPECT_EQ(host.messages, std::vector<std::string>{texts::kFailed}) << c.bytes.size();
+    }
+}
+
+TEST_F(ProjectFileTest, UnopenableFilesFail) {
+    Append(MakeJob(1, Source("a.avi")));
+    Save(folder / "missing folder" / "x.vpt");
+    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kFailed});
+    host.messages.clear();
+    Open(folder / "missing.vpt");
+    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kFailed});
+    EXPECT_TRUE(jobs.Empty());
+}
+
+TEST_F(ProjectFileTest, OpeningWhileConvertingOnlyRefuses) {
+    Append(MakeJob(1, Source("a.avi")));
+    Save(folder / "list.vpt");
+    host.messages.clear();
+    host.runState = app::RunState::Converting;
+    Open(folder / "list.vpt");
+    EXPECT_EQ(jobs.Count(), 1);
+    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kStopConverting});
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "EngineError.h"
 #include "FilterGraph.h"
 #include "VideoChain.h"
+#include "dvd/SubtitleOverlay.h"
 
 namespace kestrava {
 namespace {
@@ -60,6 +61,8 @@ private:
         const int audio = output_.WantsAudio() && request_.withSound ? source_.AudioStream(request_.source.audioId) : -1;
         if (video >= 0) AddLane(MediaKind::Video, *format.streams[video]);
         if (audio >= 0) AddLane(MediaKind::Audio, *format.streams[audio]);
+        const int subtitle = video >= 0 ? source_.SubtitleStream(request_.source.subtitleId) : -1;
+        if (subtitle >= 0) subtitles_.emplace(*format.streams[subtitle]);
         if (lanes_.empty()) Fail("the source has none of the streams the output needs");
     }
 
@@ -108,6 +111,7 @@ private:
                 return;
             }
             PacketUnref unref{packet_.get()};
+            if (subtitles_ && packet_->stream_index == subtitles_->StreamIndex()) subtitles_->Feed(*packet_);
             for (Lane& lane : lanes_)
                 if (lane.streamIndex == packet_->stream_index && !lane.ended) Decode(lane, packet_.get());
         }
@@ -148,6 +152,8 @@ private:
             lane.graph.emplace(lane.kind == MediaKind::Video ? "buffer" : "abuffer", arguments, lane.chain);
             if (lane.kind == MediaKind::Audio && audioFrameSize_ > 0) lane.graph->SetFrameSize(audioFrameSize_);
         }
+        if (subtitles_ && lane.kind == MediaKind::Video)
+            subtitles_->Draw(frame, static_cast<double>(pts + lane.originPts) * av_q2d(timeBase));
         lane.graph->Push(&frame);
         Deliver(lane);
         if (request_.span.length && pts * av_q2d(timeBase) >= request_.span.start + *request_.span.length)
@@ -176,6 +182,7 @@ private:
     Output& output_;
     ControlMonitor& control_;
     std::vector<Lane> lanes_;
+    std::optional<dvd::SubtitleOverlay> subtitles_;   // -sid: drawn into the video before its filters
     int audioFrameSize_ = 0;
     double position_ = 0;
     Packet packet_;

@@ -5,15 +5,13 @@
 
 #include "EngineError.h"
 #include "FileSource.h"
+#include "dvd/DvdSource.h"
+#include "vcd/VcdSource.h"
 
 namespace kestrava {
 namespace {
 
 double Seconds(std::int64_t timestamp) { return static_cast<double>(timestamp) / AV_TIME_BASE; }
-
-[[noreturn]] std::unique_ptr<Source> DiscNotBuiltIn(const SourceSelection& selection) {
-    Fail("cannot read \"" + selection.text + "\": disc sources are not available in this build");
-}
 
 struct SourceKind {
     std::string_view prefix;
@@ -22,8 +20,8 @@ struct SourceKind {
 
 // Sources named by a prefix; any other text is a file path.
 constexpr SourceKind kSourceKinds[] = {
-    {"dvd://", DiscNotBuiltIn},
-    {"vcd://", DiscNotBuiltIn},
+    {"dvd://", dvd::OpenDvdSource},
+    {"vcd://", vcd::OpenVcdSource},
 };
 
 }  // namespace

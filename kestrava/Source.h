@@ -47,6 +47,9 @@ public:
     // Stream indexes, or -1 when there is none.
     virtual int VideoStream() const;
     virtual int AudioStream(std::optional<int> audioId) const;
+    // The subtitle stream to draw into the picture: the `position`-th of the
+    // source's list (-sid). Only DVD titles have such a list.
+    virtual int SubtitleStream(std::optional<int> /*position*/) const { return -1; }
 
     Picture VideoPicture() const;  // of VideoStream(); zero size when none
 

@@ -14,6 +14,7 @@ extern "C" {
 #include "FileOutput.h"
 #include "Identify.h"
 #include "Pipeline.h"
+#include "play/PlayerOutput.h"
 
 namespace {
 
@@ -26,13 +27,20 @@ void Convert(Source& source, const Request& request, const ExchangeFiles& files)
     RunPipeline(source, request, output, control);
 }
 
+void Play(Source& source, const Request& request, const ExchangeFiles& files) {
+    ControlMonitor control(files);
+    if (control.Command() == exchange::Stop) return;
+    play::PlayerOutput output(request.windowId, control);
+    RunPipeline(source, request, output, control);
+}
+
 void Run(const Request& request) {
     const ExchangeFiles files(request.exchangeFolder);
     const std::unique_ptr<Source> source = OpenSource(request.source);
     switch (request.mode) {
         case Mode::Identify: Identify(*source, files); return;
         case Mode::Convert: Convert(*source, request, files); return;
-        case Mode::Play: Fail("playback is not available in this build");
+        case Mode::Play: Play(*source, request, files); return;
     }
 }
 

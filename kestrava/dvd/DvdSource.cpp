@@ -1,9 +1,9 @@
 #include "DvdSource.h"
 
-#include "DiscSelection.h"
+#include "disc/DiscSelection.h"
 #include "DvdDisc.h"
 #include "EngineError.h"
-#include "ProgramStream.h"
+#include "disc/ProgramStream.h"
 #include "VobStream.h"
 
 #include <algorithm>
@@ -113,6 +113,15 @@ public:
     }
 
     double Duration() const override { return span.seconds; }
+
+    // The chapters begin with their first picture; the sound multiplexed
+    // ahead of it in the first blocks belongs to the chapter before.
+    double Origin() const override {
+        const int video = VideoStream();
+        const AVStream* stream = video >= 0 ? Format().streams[video] : nullptr;
+        if (!stream || stream->start_time == AV_NOPTS_VALUE) return Source::Origin();
+        return stream->start_time * av_q2d(stream->time_base);
+    }
 
     // By DVD stream id; the title's first audio stream when none is asked for.
     int AudioStream(std::optional<int> audioId) const override {

@@ -3,7 +3,7 @@
 // blocks are ever read. One thread at a time.
 #pragma once
 
-#include "ByteSource.h"
+#include "disc/ByteSource.h"
 #include "DvdDisc.h"
 
 #include <array>

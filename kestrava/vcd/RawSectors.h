@@ -2,7 +2,7 @@
 // sector holds 2324 bytes of MPEG data after its sync, header and subheader.
 #pragma once
 
-#include "ByteSource.h"
+#include "disc/ByteSource.h"
 
 #include <array>
 #include <cstdint>

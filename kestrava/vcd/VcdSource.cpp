@@ -1,7 +1,7 @@
 #include "VcdSource.h"
 
-#include "DiscSelection.h"
-#include "ProgramStream.h"
+#include "disc/DiscSelection.h"
+#include "disc/ProgramStream.h"
 #include "VcdTrack.h"
 
 namespace kestrava::vcd {

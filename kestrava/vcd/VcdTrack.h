@@ -2,7 +2,7 @@
 // from a CD device or a raw (2352-byte sector) image named by its .cue sheet.
 #pragma once
 
-#include "ByteSource.h"
+#include "disc/ByteSource.h"
 
 #include <memory>
 #include <string>

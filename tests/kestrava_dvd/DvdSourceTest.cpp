@@ -46,10 +46,11 @@ protected:
         return Engine(selection);
     }
 
+    // Video only: the picture and the length are what these tests look at.
     RunResult ConvertVideo(std::vector<std::string> selection, const fs::path& output) {
         selection.insert(selection.end(),
-                         {"-vf", "scale=352:-2,harddup,expand=352:288:-1:-1:1", "-oac", "lavc", "-ovc", "lavc",
-                          "-lavcopts", "acodec=aac:abitrate=96:vcodec=mpeg4:vbitrate=800:vglobal=1:aglobal=1",
+                         {"-vf", "scale=352:-2,harddup,expand=352:288:-1:-1:1", "-nosound", "-ovc", "lavc",
+                          "-lavcopts", "vcodec=mpeg4:vbitrate=800:vglobal=1",
                           "-ffourcc", "mp4v", "-of", "lavf", "-lavfopts", "format=mp4", "-o", output.string()});
         return Engine(selection);
     }

@@ -64,15 +64,15 @@ private:
         if (!Ok(Run(TitleCommand("testsrc", title1, at("t1.mpg"))), "title 1")) return false;
         if (!Ok(Run(TitleCommand("testsrc2", Facts::kTitle2Seconds, at("t2.mpg"))), "title 2")) return false;
         if (!Ok(Run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                     "color=c=black@0.0:size=352x288,format=rgba,"
-                     "drawbox=x=60:y=200:w=232:h=40:color=white@1.0:t=fill",
+                     "color=c=black:size=352x288,drawbox=x=60:y=200:w=232:h=40:color=white:t=fill,"
+                     "format=rgb24",
                      "-frames:v", "1", at("sub.png")}),
                 "subtitle image"))
             return false;
 
         WriteText(temp_ / "spu.xml",
                   "<subpictures format=\"PAL\"><stream><spu start=\"00:00:00.00\" end=\"" + Clock(title1) +
-                      "\" image=\"" + at("sub.png") + "\"/></stream></subpictures>\n");
+                      "\" image=\"" + at("sub.png") + "\" transparent=\"000000\"/></stream></subpictures>\n");
         if (!Ok(Run({"sh", "-c", "spumux -s 0 \"$1\" < \"$2\" > \"$3\"", "spumux", at("spu.xml"), at("t1.mpg"),
                      at("t1s.mpg")}),
                 "spumux"))

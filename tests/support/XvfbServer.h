@@ -5,10 +5,12 @@
 
 #include "BackgroundProcess.h"
 
-#include <X11/Xlib.h>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+// Xlib stays out of this header: its macros clash with the test framework.
+struct _XDisplay;
 
 namespace testing_support {
 
@@ -37,8 +39,8 @@ public:
     int PixelsOtherThan(std::uint32_t rgb);
 
 private:
-    ::Display* connection_ = nullptr;
-    Window window_ = 0;
+    _XDisplay* connection_ = nullptr;
+    unsigned long window_ = 0;   // an X11 Window id
     int width_;
     int height_;
 };

@@ -1,7 +1,5 @@
 #include "CueSheet.h"
 
-#include "EngineError.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,9 +29,9 @@ std::string FileName(const std::string& rest) {
 
 }  // namespace
 
-std::vector<CueTrack> ReadCueSheet(const std::string& path) {
+std::optional<std::vector<CueTrack>> ReadCueSheet(const std::string& path) {
     std::ifstream sheet(path);
-    if (!sheet) throw EngineError("cannot read the cue sheet " + path);
+    if (!sheet) return std::nullopt;
     auto folder = std::filesystem::path(path).parent_path();
     std::vector<CueTrack> tracks;
     std::string file, line;
@@ -54,7 +52,6 @@ std::vector<CueTrack> ReadCueSheet(const std::string& path) {
                 tracks.push_back({number, file, sector});
         }
     }
-    if (tracks.empty()) throw EngineError(path + " lists no track");
     return tracks;
 }
 

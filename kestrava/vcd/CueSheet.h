@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct CueTrack {
     std::uint32_t firstSector; // INDEX 01, in sectors of the file
 };
 
-// Throws EngineError when the sheet cannot be read or lists no track.
-std::vector<CueTrack> ReadCueSheet(const std::string& path);
+// None when the sheet cannot be read.
+std::optional<std::vector<CueTrack>> ReadCueSheet(const std::string& path);
 
 }  // namespace kestrava::vcd

@@ -68,7 +68,9 @@ private:
 }
 
 std::unique_ptr<disc::ByteSource> FromCueSheet(const std::string& sheet, const std::string& device, int track) {
-    std::vector<CueTrack> tracks = ReadCueSheet(sheet);
+    std::optional<std::vector<CueTrack>> read = ReadCueSheet(sheet);
+    if (!read) Unreadable(device, track, "the cue sheet " + sheet + " cannot be read");
+    const std::vector<CueTrack>& tracks = *read;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (tracks[i].number != track) continue;
         std::error_code error;

@@ -1,0 +1,91 @@
+// vcd:// sources on a raw video CD image (2352-byte mode 2 sectors and its
+// .cue sheet) made at test time.
+#include "KestravaExchange.h"
+#include "Subprocess.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using testing_support::RunResult;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+constexpr double kSeconds = 2.0;
+constexpr int kDataTrackSectors = 10;
+constexpr std::size_t kRawSector = 2352, kPayload = 2324;
+
+// One mode 2 form 2 sector around `payload`.
+std::string Sector(std::string payload) {
+    std::string sector("\x00\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x00", 12);
+    sector += std::string("\x00\x02\x00\x02", 4);                       // address (unused here), mode 2
+    sector += std::string("\x01\x01\x64\x0f\x01\x01\x64\x0f", 8);       // subheader: form 2, video
+    payload.resize(kPayload, '\0');
+    sector += payload;
+    sector.resize(kRawSector, '\0');
+    return sector;
+}
+
+class VcdSourceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path mpeg = folder_ / "track.mpg";
+        RunResult made = testing_support::Run(
+            {"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+             "testsrc=size=352x288:rate=25:duration=" + std::to_string(kSeconds), "-f", "lavfi", "-i",
+             "sine=duration=" + std::to_string(kSeconds), "-target", "pal-vcd", mpeg.string()});
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+
+        std::ifstream in(mpeg, std::ios::binary);
+        std::ofstream image(folder_ / "disc.bin", std::ios::binary);
+        for (int i = 0; i < kDataTrackSectors; ++i) image << Sector({});
+        std::string payload(kPayload, '\0');
+        while (in.read(payload.data(), kPayload) || in.gcount() > 0) image << Sector(payload.substr(0, in.gcount()));
+        std::ofstream(folder_ / "disc.cue") << "FILE \"disc.bin\" BINARY\n"
+                                               "  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n"
+                                               "  TRACK 02 MODE2/2352\n    INDEX 01 00:00:10\n";
+    }
+
+    RunResult Identify(const std::string& source, const std::string& device) {
+        return testing_support::Run({KESTRAVA_PATH, source, "-cdrom-device", device, "-vo", "null", "-nosound",
+                                     "-identify", "-currentfolder", exchange_.Slash()},
+                                    {{"ZELVANE_DVD_DRIVES", ""}});
+    }
+
+    TempFolder folder_;
+    TempFolder exchange_;
+};
+
+TEST_F(VcdSourceTest, TrackTwoOfARawImageIsIdentified) {
+    for (const char* device : {"disc.cue", "disc.bin"}) {
+        RunResult run = Identify("vcd://2", (folder_ / device).string());
+        ASSERT_EQ(run.exitCode, 0) << device << ": " << run.err;
+        auto info = testing_support::ReadEngineVideoInfo(exchange_.Path());
+        ASSERT_TRUE(info) << device;
+        EXPECT_NEAR(info->duration, kSeconds, 0.2) << device;
+        EXPECT_EQ(info->height, 288) << device;
+        fs::remove(exchange_ / exchange::kVideoInfoFileName);
+    }
+}
+
+TEST_F(VcdSourceTest, AnUnreadableTrackEndsWithOneClearLine) {
+    fs::copy_file(folder_ / "disc.bin", folder_ / "alone.bin");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"vcd://3", "disc.cue"},        // no such track
+        {"vcd://2", "missing.cue"},     // no sheet
+        {"vcd://2", "alone.bin"},       // an image without its sheet
+        {"vcd://2", "track.mpg"},       // neither a device nor an image
+    };
+    for (const auto& [source, device] : cases) {
+        RunResult run = Identify(source, (folder_ / device).string());
+        EXPECT_NE(run.exitCode, 0) << source << " " << device;
+        EXPECT_NE(run.err.find("video CD"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(fs::exists(exchange_ / exchange::kVideoInfoFileName));
+    }
+}
+
+}  // namespace

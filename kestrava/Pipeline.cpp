@@ -1,6 +1,7 @@
 #include "Pipeline.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "AudioChain.h"
@@ -29,7 +30,13 @@ struct Lane {
     std::int64_t originPts = 0;        // the source's origin in the stream's time base
     std::int64_t nextPts = 0;          // for frames that carry no timestamp
     bool ended = false;
+    bool started = false;              // a frame has gone through
 };
+
+// Audio timestamps of program streams (DVD VOBs, MPEG files) jitter by about
+// a frame, even backwards; sound counted from its samples stays continuous,
+// and only a larger jump of the source's clock is followed.
+constexpr double kAudioJitterSeconds = 0.1;
 
 AVRational OutputFrameRate(const Request& request, AVFormatContext& format, AVStream& stream) {
     AVRational rate = request.video.frameRate.value_or(av_guess_frame_rate(&format, &stream, nullptr));
@@ -141,6 +148,10 @@ private:
         const AVRational timeBase = lane.decoder.TimeBase();
         std::int64_t pts = frame.best_effort_timestamp;
         pts = pts == AV_NOPTS_VALUE ? lane.nextPts : pts - lane.originPts;
+        if (lane.kind == MediaKind::Audio && lane.started &&
+            std::abs(pts - lane.nextPts) * av_q2d(timeBase) < kAudioJitterSeconds)
+            pts = lane.nextPts;
+        lane.started = true;
         frame.pts = pts;
         lane.nextPts = pts + (lane.kind == MediaKind::Audio
                                   ? av_rescale_q(frame.nb_samples, AVRational{1, frame.sample_rate}, timeBase)

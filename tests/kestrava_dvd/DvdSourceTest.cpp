@@ -46,12 +46,16 @@ protected:
         return Engine(selection);
     }
 
-    // Video only: the picture and the length are what these tests look at.
-    RunResult ConvertVideo(std::vector<std::string> selection, const fs::path& output) {
-        selection.insert(selection.end(),
-                         {"-vf", "scale=352:-2,harddup,expand=352:288:-1:-1:1", "-nosound", "-ovc", "lavc",
-                          "-lavcopts", "vcodec=mpeg4:vbitrate=800:vglobal=1",
-                          "-ffourcc", "mp4v", "-of", "lavf", "-lavfopts", "format=mp4", "-o", output.string()});
+    // The converter's MPEG-4 command line, or its picture alone.
+    RunResult ConvertVideo(std::vector<std::string> selection, const fs::path& output, bool withSound = false) {
+        const std::vector<std::string> sound = {"-oac", "lavc", "-lavcopts",
+                                                "acodec=aac:abitrate=96:vcodec=mpeg4:vbitrate=800:vglobal=1:aglobal=1"};
+        const std::vector<std::string> silent = {"-nosound", "-lavcopts", "vcodec=mpeg4:vbitrate=800:vglobal=1"};
+        const auto& audio = withSound ? sound : silent;
+        selection.insert(selection.end(), audio.begin(), audio.end());
+        selection.insert(selection.end(), {"-vf", "scale=352:-2,harddup,expand=352:288:-1:-1:1", "-ovc", "lavc",
+                                           "-ffourcc", "mp4v", "-of", "lavf", "-lavfopts", "format=mp4", "-o",
+                                           output.string()});
         return Engine(selection);
     }
 
@@ -136,7 +140,7 @@ TEST_F(DvdSourceTest, UnreadableSelectionsEndWithOneLineAndNoRecord) {
 TEST_F(DvdSourceTest, ConvertingChaptersTwoToThreeGivesTheirLength) {
     ASSERT_FALSE(disc_.empty());
     const fs::path output = out_ / "chapters.mp4";
-    RunResult run = ConvertVideo({"dvd://1", "-dvd-device", disc_, "-chapter", "2-3"}, output);
+    RunResult run = ConvertVideo({"dvd://1", "-dvd-device", disc_, "-chapter", "2-3"}, output, true);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto duration = kestrava_tests::ProbeDuration(output);
     ASSERT_TRUE(duration);

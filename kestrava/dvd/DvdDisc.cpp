@@ -118,8 +118,6 @@ TitleFacts Disc::Title(int title) const {
     const pgc_t& chain = program.ChainOf(program.Chapter(1));
 
     TitleFacts facts;
-    facts.chapterCount = ChapterCount(title);
-    facts.duration = Chapters(title, 1, facts.chapterCount).seconds;
     std::copy(std::begin(chain.palette), std::end(chain.palette), facts.palette.begin());
 
     for (int i = 0; i < mat.nr_of_vts_audio_streams && i < 8; ++i) {

@@ -26,8 +26,6 @@ struct SubtitleStream {
 };
 
 struct TitleFacts {
-    int chapterCount = 0;
-    double duration = 0.0;  // seconds
     std::vector<AudioStream> audio;
     std::vector<SubtitleStream> subtitles;
     std::array<std::uint32_t, 16> palette{};   // sub-picture colours, 0x00YYCrCb

@@ -61,12 +61,15 @@ void Apply(const PanFilter& filter, int& channels, std::string& chain) {
 
 void Apply(const VolumeFilter& filter, int&, std::string& chain) {
     Append(chain, "volume=" + Decimal(filter.decibels) + "dB");
-    if (filter.softClip) Append(chain, "asoftclip=type=tanh");
+    // Soft clipping: a look-ahead limiter at full scale leaves quieter sound
+    // untouched and bends peaks down smoothly; its delay is compensated.
+    if (filter.softClip) Append(chain, "alimiter=limit=1:level=false:latency=true");
 }
 
 void Apply(const NormalizeFilter&, int&, std::string& chain) {
-    // A short window keeps the filter's look-ahead (and memory) small.
-    Append(chain, "dynaudnorm=f=200:g=11");
+    // Raises the sound as far as its peaks allow, following changes within
+    // about a second; the short window also keeps the look-ahead small.
+    Append(chain, "dynaudnorm=f=200:g=5");
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void FileOutput::Open(StreamPlan& plan) {
     const int opened = avio_open(&muxer_->pb, partialPath_.c_str(), AVIO_FLAG_WRITE);
     if (opened < 0) Fail("cannot write \"" + encoding_.outputPath + "\": " + AvErrorText(opened));
     CheckAv(avformat_write_header(muxer_.get(), nullptr), "cannot write the output header");
+    headerBytes_ = avio_tell(muxer_->pb);
 }
 
 void FileOutput::AddTrack(std::optional<Track>& track, Encoder encoder, const std::string& fourcc) {
@@ -54,13 +55,14 @@ void FileOutput::AddTrack(std::optional<Track>& track, Encoder encoder, const st
     CheckAv(avcodec_parameters_from_context(stream->codecpar, &encoder.Context()), "cannot describe an output stream");
     stream->time_base = encoder.Context().time_base;
     if (fourcc.size() == 4) stream->codecpar->codec_tag = MKTAG(fourcc[0], fourcc[1], fourcc[2], fourcc[3]);
-    track.emplace(Track{std::move(encoder), stream});
+    track.emplace(Track{std::move(encoder), stream, 0, 0, 0, 0});
 }
 
 void FileOutput::Write(MediaKind kind, AVFrame& frame) {
     std::optional<Track>& track = kind == MediaKind::Video ? video_ : audio_;
     if (!track) return;
     track->encoder.Send(&frame);
+    ++track->framesIn;
     Drain(*track);
 }
 
@@ -71,8 +73,10 @@ void FileOutput::Drain(Track& track) {
         if (packet_->duration == 0 && track.encoder.Context().codec_type == AVMEDIA_TYPE_VIDEO) packet_->duration = 1;
         av_packet_rescale_ts(packet_.get(), track.encoder.Context().time_base, track.stream->time_base);
         packet_->stream_index = track.stream->index;
+        ++track.packetsOut;
+        track.bytesOut += packet_->size;
+        track.largestPacket = std::max<std::int64_t>(track.largestPacket, packet_->size);
         CheckAv(av_interleaved_write_frame(muxer_.get(), packet_.get()), "cannot write the output");
-        ++packetsWritten_;
     }
 }
 
@@ -82,7 +86,7 @@ void FileOutput::Finish() {
         (*track)->encoder.Send(nullptr);
         Drain(**track);
     }
-    if (packetsWritten_ == 0) Fail("nothing to convert: the span holds no picture or sound");
+    if ((!video_ || video_->packetsOut == 0) && (!audio_ || audio_->packetsOut == 0)) Fail("nothing to convert: the span holds no picture or sound");
     CheckAv(av_write_trailer(muxer_.get()), "cannot complete the output");
     CheckAv(avio_closep(&muxer_->pb), "cannot complete the output");
     std::error_code error;
@@ -91,9 +95,25 @@ void FileOutput::Finish() {
     finished_ = true;
 }
 
-bool FileOutput::Full() const {
-    return byteLimit_ && muxer_ && muxer_->pb && avio_tell(muxer_->pb) >= *byteLimit_;
+// The size the file would have if the run stopped after the next packet:
+// the header, every packet handed to the muxer (some may wait in its
+// interleaving queue), the next packet (as large as the largest so far), the
+// frames the encoders hold back (at the size of the packets so far) and the
+// trailer (MP4: its index takes about 16 bytes per packet).
+std::int64_t FileOutput::ProjectedSize() const {
+    constexpr std::int64_t kTrailerBase = 4096;
+    const std::int64_t kIndexBytesPerPacket = encoding_.muxer == "mp4" ? 16 : 0;
+    std::int64_t size = headerBytes_ + kTrailerBase;
+    for (const std::optional<Track>* track : {&video_, &audio_}) {
+        if (!*track || (*track)->packetsOut == 0) continue;
+        const Track& t = **track;
+        size += t.bytesOut + t.largestPacket + kIndexBytesPerPacket * t.packetsOut +
+                (t.framesIn - t.packetsOut) * (t.bytesOut / t.packetsOut);
+    }
+    return size;
 }
+
+bool FileOutput::Full() const { return byteLimit_ && ProjectedSize() >= *byteLimit_; }
 
 void FileOutput::Discard() {
     if (muxer_ && muxer_->pb) avio_closep(&muxer_->pb);

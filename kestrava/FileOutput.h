@@ -15,7 +15,8 @@ namespace kestrava {
 
 class FileOutput final : public Output {
 public:
-    // `byteLimit`: the output counts as full from that size on.
+    // `byteLimit`: the output counts as full once what it holds and what
+    // finishing it will add reach that size, so it never ends larger.
     FileOutput(const Encoding& encoding, std::optional<std::int64_t> byteLimit);
     ~FileOutput() override;
 
@@ -30,11 +31,16 @@ private:
     struct Track {
         Encoder encoder;
         AVStream* stream;  // owned by the muxer
+        std::int64_t framesIn;
+        std::int64_t packetsOut;
+        std::int64_t bytesOut;
+        std::int64_t largestPacket;
     };
 
     void AddTrack(std::optional<Track>& track, Encoder encoder, const std::string& fourcc);
     void Drain(Track& track);
     void Discard();
+    std::int64_t ProjectedSize() const;
 
     Encoding encoding_;
     std::optional<std::int64_t> byteLimit_;
@@ -43,7 +49,7 @@ private:
     std::optional<Track> video_;
     std::optional<Track> audio_;
     Packet packet_;
-    std::int64_t packetsWritten_ = 0;
+    std::int64_t headerBytes_ = 0;
     bool finished_ = false;
 };
 

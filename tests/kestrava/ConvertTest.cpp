@@ -168,5 +168,42 @@ TEST_P(ConvertTest, OutputHasTheDescribedProperties) {
 INSTANTIATE_TEST_SUITE_P(CommandLines, ConvertTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ConvertBySizeTest, PieceStopsJustBelowTheSizeAndPlays) {
+    TempFolder folder;
+    const auto source = testing_support::MakeClip(folder.Path(), {"source.avi", {"-c:v", "mpeg4", "-c:a", "mp3"}, 8.0});
+    const auto output = folder / "out_clip_1.mp4";
+    const auto result = RunEngine(source, kRate + kScale640 + kMpeg4Codecs + " -ss 0 -endpos 500kb -o " + output.string(),
+                                  folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto size = static_cast<long long>(std::filesystem::file_size(output));
+    EXPECT_LE(size, 500 * 1024);
+    EXPECT_GE(size, 450 * 1024);
+    const MediaFacts facts = testing_support::Probe(output);
+    ASSERT_TRUE(facts.video && facts.audio);
+    EXPECT_GT(facts.video->duration, 1.0);
+    EXPECT_LT(facts.video->duration, 7.0);
+    EXPECT_NEAR(facts.audio->duration, facts.video->duration, 0.1);
+}
+
+TEST(ConvertGeometryTest, WidePictureIsCentredBetweenBlackBands) {
+    TempFolder folder;
+    const auto source = testing_support::MakeClip(folder.Path(), {"wide.mp4", {"-c:v", "libx264"}, 1.0, "320x180", "25",
+                                                                  44100, false});
+    const auto output = folder / "out.mp4";
+    const auto result = RunEngine(source, " -nosound " + kScale320 + kMpeg4VideoOnlyCodecs + " -o " + output.string(),
+                                  folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string luma = testing_support::GrayFrame(output, 0.5);
+    ASSERT_EQ(luma.size(), 320u * 240u);
+    // 320x180 in 320x240: 30 black rows above and below the picture.
+    auto rowMean = [&](int row) {
+        long sum = 0;
+        for (int x = 0; x < 320; ++x) sum += static_cast<unsigned char>(luma[static_cast<std::size_t>(row * 320 + x)]);
+        return sum / 320;
+    };
+    for (int row : {0, 27, 212, 239}) EXPECT_LE(rowMean(row), 20) << "row " << row;
+    for (int row : {33, 120, 206}) EXPECT_GT(rowMean(row), 20) << "row " << row;
+}
+
 }  // namespace
 }  // namespace kestrava_tests

@@ -31,6 +31,11 @@ constexpr ChannelFilter kChannelFilters[] = {
     {"mixed mono", "pan=1:0.5:0.5"},
 };
 
+constexpr char kAudioFilters[] = " -af ";
+constexpr char kVolumeFilter[] = "volume=%sdb:sc";
+constexpr char kNormalizeFilter[] = "volnorm";
+constexpr char kSampleRate[] = " -srate %s ";
+
 constexpr char kMp3Encoder[] = "  -ovc frameno -oac mp3lame -lameopts ";
 constexpr char kMp3Options[] = " cbr:br=%s:mode=0 -of rawaudio ";
 constexpr char kNoSound[] = " -nosound ";
@@ -160,7 +165,7 @@ std::string SourceClause(const Job& job) {
 std::string AudioFilterChain(const Job& job) {
     const bool channelSet = job.audioChannel != "default";
     const bool volumeSet = job.audioVolume != "default";
-    std::string chain = channelSet || volumeSet ? " -af " : " ";
+    std::string chain = channelSet || volumeSet ? kAudioFilters : " ";
     if (channelSet) {
         const std::string channel = model::AsciiLower(job.audioChannel);
         for (const ChannelFilter& f : kChannelFilters) {
@@ -170,10 +175,10 @@ std::string AudioFilterChain(const Job& job) {
     if (volumeSet) {
         if (channelSet) chain += ",";
         chain += job.audioVolume == "normalize"
-                     ? std::string("volnorm")
-                     : FillPlaceholders("volume=%sdb:sc", {ArgumentText(job.audioVolume)});
+                     ? std::string(kNormalizeFilter)
+                     : FillPlaceholders(kVolumeFilter, {ArgumentText(job.audioVolume)});
     }
-    return chain + FillPlaceholders(" -srate %s ", {ArgumentText(job.audioSample)});
+    return chain + FillPlaceholders(kSampleRate, {ArgumentText(job.audioSample)});
 }
 
 std::string FormatClause(const Job& job) {

@@ -65,13 +65,13 @@ void AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     for (const std::string& path : host.ChooseFiles(FileDialogKind::SourceFiles)) {
         if (jobs.FindSource(path) >= 0) continue;
         const std::optional<MediaFacts> facts = identifier.IdentifyFile(path);
-        if (!facts || facts->duration == 0.0) continue;
+        if (!facts) continue;
 
         auto job = std::make_unique<Job>();
         job->sourcePath = path;
         job->outputFormat = target->format;
         job->outputPath = MakeOutputName(SourceBaseName(path), target->folder, target->format, jobs);
-        job->startTime = "00:00:00.00";
+        job->startTime = kZeroTimeText;
         job->endTime = FormatTimeText(facts->duration);
         FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);
         jobs.Append(std::move(job));
@@ -89,7 +89,7 @@ void AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     // Read before anything is removed, so an unreadable record keeps the
     // drive's earlier Job.
     const std::optional<MediaFacts> facts = identifier.LastIdentifiedTitle();
-    if (!facts || facts->duration == 0.0) return;
+    if (!facts) return;
 
     const std::string source = kDvdSourcePrefix + DriveLetterOf(dvd->driveRoot);
     if (const int earlier = jobs.FindSource(source); earlier >= 0) jobs.RemoveAt(earlier);
@@ -105,7 +105,7 @@ void AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     job->sourcePath = source;
     job->outputFormat = target->format;
     job->outputPath = MakeOutputName(source, target->folder, target->format, jobs);
-    job->startTime = "00:00:00";
+    job->startTime = kZeroDvdTimeText;
     job->endTime = FormatDvdTimeText(facts->duration);
     FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);
     jobs.Append(std::move(job));

@@ -19,10 +19,12 @@ struct MediaFacts {
 class MediaIdentifier {
 public:
     virtual ~MediaIdentifier() = default;
-    // Identifies a file; nothing when it could not be identified.
+    // Identifies a file; nothing when it could not be identified (no record,
+    // or a duration of 0).
     virtual std::optional<MediaFacts> IdentifyFile(const std::string& path) = 0;
     // The facts of the DVD title the DVD dialog identified last, read again
-    // without a new identify run; nothing when none can be read.
+    // without a new identify run; nothing when none can be read or its
+    // duration is 0.
     virtual std::optional<MediaFacts> LastIdentifiedTitle() = 0;
 };
 

@@ -1,6 +1,8 @@
 // Texts the user sees from the list, profile and project commands.
 #pragma once
 
+#include <array>
+
 namespace model::texts {
 
 inline constexpr char kStopConverting[] =
@@ -11,5 +13,15 @@ inline constexpr char kSelectVideoFirst[] = "Please select a video in the list f
 inline constexpr char kFailed[] = "Failed!";
 // Shown after saving a project and after saving a profile alike.
 inline constexpr char kSaved[] = "Project saved!";
+
+// The entries of the profile box, by profileIndex; the last one exists only
+// after a profile file was loaded.
+inline constexpr std::array<const char*, 5> kProfileBoxEntries = {
+    "iPod MPEG4 320x240 AAC (*.mp4)",
+    "iPod MPEG4 640x480 AAC (*.mp4)",
+    "iPod AVC H264 320x240 AAC (*.mp4) recommended",
+    "Save as MP3 format (*.mp3)",
+    "Customized profile",
+};
 
 }  // namespace model::texts

@@ -13,13 +13,6 @@ namespace model {
 inline constexpr int kPresetCount = 4;            // entries 0 to 3 always exist
 inline constexpr int kCustomProfileIndex = 4;     // present after a profile was loaded
 
-inline constexpr std::array<const char*, kPresetCount + 1> kProfileBoxTexts = {
-    "iPod MPEG4 320x240 AAC (*.mp4)",
-    "iPod MPEG4 640x480 AAC (*.mp4)",
-    "iPod AVC H264 320x240 AAC (*.mp4) recommended",
-    "Save as MP3 format (*.mp3)",
-    "Customized profile",
-};
 
 // The output format a new Job gets under a profile box entry: the preset's,
 // or for the customized profile the panel's "Output format" value. Empty for

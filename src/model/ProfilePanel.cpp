@@ -1,6 +1,7 @@
 #include "model/ProfilePanel.h"
 
 #include <optional>
+#include <utility>
 
 #include "model/Presets.h"
 #include "model/TextCase.h"
@@ -8,8 +9,6 @@
 
 namespace model {
 namespace {
-
-constexpr char kZeroTime[] = "00:00:00.00";
 
 // The rows an entry of 0 to 3 sets; the video members are unused for MP3.
 struct PanelPreset {
@@ -29,9 +28,11 @@ constexpr PanelPreset kPanelPresets[kPresetCount] = {
     {PanelLayout::Mp3, "mp3", "", "", "", "", "mp3"},
 };
 
-constexpr ProfileRow kAudioSettingRows[] = {kAudioSampleRow, kAudioBitrateRow, kAudioChannelRow,
-                                            kAudioVolumeRow, kAudioDisabledRow};
-constexpr const char* kAudioDefaults[] = {"44100", "128", "default", "default", "no"};
+// The audio rows below "Audio codec" with the values the presets give them.
+constexpr std::pair<ProfileRow, const char*> kAudioDefaults[] = {
+    {kAudioSampleRow, "44100"},  {kAudioBitrateRow, "128"}, {kAudioChannelRow, "default"},
+    {kAudioVolumeRow, "default"}, {kAudioDisabledRow, "no"},
+};
 
 constexpr ProfileRow kCustomVideoRows[] = {kVideoSizeRow, kVideoFrameRateRow, kVideoBitrateRow,
                                            kVideoDisabledRow};
@@ -43,17 +44,16 @@ void SetSingleChoice(PropertyItem& row, const std::string& value) {
 
 void ResetClipRows(ProfileRows& rows, const Job* job) {
     rows[kClipVideoRow].value = "no";
-    rows[kStartTimeRow].value = kZeroTime;
+    rows[kStartTimeRow].value = kZeroTimeText;
     rows[kEndTimeRow].value = FormatTimeText(job ? job->duration : 0.0);
     rows[kSplitRow].value = "Not split";
 }
 
-// The five audio rows below "Audio codec": their defaults, or the values of
-// a loaded profile.
+// The audio rows below "Audio codec": their defaults, or the values of a
+// loaded profile.
 void SetAudioRows(ProfileRows& rows, const ProfileRows* custom) {
-    for (std::size_t i = 0; i < std::size(kAudioSettingRows); ++i) {
-        const ProfileRow row = kAudioSettingRows[i];
-        rows[row].value = custom ? (*custom)[row].value : kAudioDefaults[i];
+    for (const auto& [row, fallback] : kAudioDefaults) {
+        rows[row].value = custom ? (*custom)[row].value : fallback;
     }
 }
 
@@ -107,7 +107,7 @@ void CopyPresetRowsToJob(const ProfileRows& rows, Job& job, bool mp3, bool withQ
     job.clipVideo = AsciiLower(rows[kClipVideoRow].value) == "no" ? 0 : 1;
     job.clipStart = 0.0;
     job.clipEnd = job.duration;
-    job.startTime = kZeroTime;
+    job.startTime = kZeroTimeText;
     job.endTime = rows[kEndTimeRow].value;
     job.outputFormat = mp3 ? "mp3" : "mp4";
     job.outputPath = ReplaceExtension(job.outputPath, mp3 ? ".mp3" : ".mp4");

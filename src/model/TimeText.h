@@ -6,6 +6,9 @@
 
 namespace model {
 
+inline constexpr char kZeroTimeText[] = "00:00:00.00";
+inline constexpr char kZeroDvdTimeText[] = "00:00:00";
+
 // "hh:mm:ss.cc" of hours, minutes, seconds and hundredths, each truncated.
 std::string FormatTimeText(double seconds);
 

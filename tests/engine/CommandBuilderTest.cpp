@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/CommandBuilder.h"
+#include "model/Presets.h"
 #include "platform/CommandLine.h"
 
 using namespace engine;
@@ -41,22 +42,8 @@ const std::string kMp3 = "  -ovc frameno -oac mp3lame -lameopts  cbr:br=128:mode
 // A file Job as preset 0 makes it, on a 640 by 480 source.
 Job BaseJob() {
     Job job;
-    job.videoDisabled = "no";
-    job.videoBitrate = "1200";
-    job.videoFrameRate = "default";
-    job.videoSize = "320x240";
-    job.videoCodec = "MPEG4";
-    job.audioDisabled = "no";
-    job.audioVolume = "default";
-    job.audioChannel = "default";
-    job.audioBitrate = "128";
-    job.audioSample = "44100";
-    job.audioCodec = "aac";
-    job.quantizerMin = "1";
-    job.quantizerMax = "31";
+    model::ApplyNewJobSettings(job, 0, model::InitialProfileRows());
     job.clipEnd = 100.0;
-    job.outputFormat = "mp4";
-    job.split = "Not split";
     job.sourcePath = "/media/In Put/Clip.AVI";
     job.outputPath = "/out/Clip.mp4";
     job.duration = 100.0;

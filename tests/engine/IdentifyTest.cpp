@@ -154,6 +154,9 @@ TEST_F(IdentifyTest, ListCommandsIdentifyThroughTheEngine) {
     EXPECT_EQ(jobs.At(1).endTime, "00:05:00");
     EXPECT_FALSE(fs::exists(home / "identify_args.txt"));
     EXPECT_TRUE(host.messages.empty());
+
+    fs::remove(home / "videoinfo.dat");
+    EXPECT_FALSE(identifier.LastIdentifiedTitle().has_value());
 }
 
 TEST(DiscDrivesTest, DrivesComeInLetterOrder) {

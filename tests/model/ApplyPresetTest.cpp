@@ -2,50 +2,16 @@
 
 #include <algorithm>
 
-#include "FakeCommandHost.h"
+#include "PanelFixture.h"
 #include "model/ModelTexts.h"
-#include "model/Presets.h"
-#include "model/ProfilePanel.h"
 
 using namespace model;
-using model_testing::FakeCommandHost;
 
 namespace {
 
-class ApplyPresetTest : public ::testing::Test {
+class ApplyPresetTest : public model_testing::PanelFixture {
 protected:
-    ApplyPresetTest() { jobs.SetObserver(&observer); }
-
-    Job& AddSelectedJob(int profileIndex) {
-        auto job = std::make_unique<Job>();
-        ApplyNewJobSettings(*job, profileIndex, panel.rows);
-        job->outputPath = "/out/clip.mp4";
-        job->outputFormat = "mp4";
-        job->duration = 125.5;
-        job->clipVideo = 1;
-        job->clipStart = 10.0;
-        job->clipEnd = 20.0;
-        job->startTime = "00:00:10.00";
-        job->endTime = "00:00:20.00";
-        job->quantizerMin = "5";
-        job->quantizerMax = "25";
-        jobs.Append(std::move(job));
-        host.selectedRow = jobs.Count() - 1;
-        observer.events.clear();
-        return jobs.At(host.selectedRow);
-    }
-
-    PanelChange Choose(int index) {
-        host.profileSelection = index;
-        return ApplyPreset(panel, jobs, host);
-    }
-
     const std::string& Row(ProfileRow row) const { return panel.rows[row].value; }
-
-    ProfilePanel panel;
-    JobList jobs;
-    model_testing::RecordingObserver observer;
-    FakeCommandHost host;
 };
 
 TEST_F(ApplyPresetTest, ChoosingTheEntryTheJobHasChangesNothing) {

@@ -1,48 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
-#include "FakeCommandHost.h"
+#include "PanelFixture.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "model/ModelTexts.h"
 #include "model/Presets.h"
 #include "model/ProfileFile.h"
 
 using namespace model;
-using model_testing::FakeCommandHost;
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using model_testing::ReadAll;
+using model_testing::WriteAll;
 
-void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-class ProfileFileTest : public ::testing::Test {
+class ProfileFileTest : public model_testing::PanelFixture {
 protected:
-    ProfileFileTest() { jobs.SetObserver(&observer); }
-
-    // A file Job of the given preset, selected in the list.
-    Job& AddSelectedJob(int profileIndex = 0) {
-        auto job = std::make_unique<Job>();
-        ApplyNewJobSettings(*job, profileIndex, panel.rows);
-        job->outputPath = "/out/clip.mp4";
-        job->duration = 125.5;
-        job->clipVideo = 1;
-        job->clipStart = 10.0;
-        job->clipEnd = 20.0;
-        job->quantizerMin = "5";
-        job->quantizerMax = "25";
-        jobs.Append(std::move(job));
-        host.selectedRow = jobs.Count() - 1;
-        return jobs.At(host.selectedRow);
-    }
-
     void Save(const std::filesystem::path& file) {
         host.chosenFiles[FileDialogKind::SaveProfile] = {file.string()};
         SaveProfileAs(panel, host);
@@ -53,16 +26,7 @@ protected:
         return LoadProfile(panel, jobs, host);
     }
 
-    PanelChange Choose(int index) {
-        host.profileSelection = index;
-        return ApplyPreset(panel, jobs, host);
-    }
-
     testing_support::TempFolder folder;
-    ProfilePanel panel;
-    JobList jobs;
-    model_testing::RecordingObserver observer;
-    FakeCommandHost host;
 };
 
 TEST_F(ProfileFileTest, StartUpRowsAreSavedByteForByte) {

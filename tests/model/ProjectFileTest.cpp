@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "FakeCommandHost.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "model/ModelTexts.h"
 #include "model/ProjectFile.h"
 
@@ -13,14 +11,8 @@ using model_testing::FakeCommandHost;
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using model_testing::ReadAll;
+using model_testing::WriteAll;
 
 template <typename T>
 std::string Raw(T value) {

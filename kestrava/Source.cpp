@@ -93,6 +93,9 @@ void Source::Describe(exchange::VideoInfo& info) const {
     info.duration = Duration();
     info.width = picture.DisplayWidth();
     info.height = picture.height;
+    // A file lists no DVD streams; lists end at their first negative entry.
+    info.audioIds[0] = -1;
+    info.subtitleIds[0] = -1;
 }
 
 std::unique_ptr<Source> OpenSource(const SourceSelection& selection) {

@@ -53,7 +53,8 @@ public:
 
     Picture VideoPicture() const;  // of VideoStream(); zero size when none
 
-    // The facts identify mode writes: duration and display size for files.
+    // The facts identify mode writes: duration and display size for files,
+    // with empty stream lists.
     virtual void Describe(exchange::VideoInfo& info) const;
 
 protected:

@@ -1,0 +1,117 @@
+// A running conversion follows vctrl.dat (Run, Pause, Stop) and reports its
+// position in vprog.dat.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "BackgroundProcess.h"
+#include "EngineRun.h"
+#include "MediaFixtures.h"
+#include "TempFolder.h"
+#include "engine/ExchangeRecords.h"
+
+namespace kestrava_tests {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::TempFolder;
+
+const std::string kMpeg4At640 =
+    " -srate 44100 -vf scale=640:-2,harddup,expand=640:480:-1:-1:1 -oac lavc -ovc lavc -lavcopts "
+    "acodec=aac:abitrate=128:vcodec=mpeg4:vbitrate=1200:mbd=2:cmp=2:subcmp=2:trell=yes:v4mv=yes:aic=2:vglobal=1:"
+    "aglobal=1 -ffourcc mp4v -of lavf -lavfopts format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames";
+
+class ControlTest : public testing::Test {
+protected:
+    void Send(exchange::EngineCommand command) {
+        exchange::EngineControl control;
+        control.command = command;
+        std::ofstream(folder_ / exchange::kControlFileName, std::ios::binary)
+            .write(reinterpret_cast<const char*>(&control), sizeof control);
+    }
+
+    double Position() {
+        double position = exchange::kNoProgress;
+        std::ifstream(folder_ / exchange::kProgressFileName, std::ios::binary)
+            .read(reinterpret_cast<char*>(&position), sizeof position);
+        return position;
+    }
+
+    // Polls for at most 30 s (a slow machine converts slowly).
+    bool WaitFor(const std::function<bool()>& condition) {
+        for (auto until = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < until;) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+    std::filesystem::path LongSource() {
+        return testing_support::MakeClip(folder_.Path(), {"long.avi", {"-c:v", "mpeg4", "-c:a", "mp3"}, 20.0});
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(ControlTest, PauseHoldsRunResumesStopLeavesAPlayableFile) {
+    const auto source = LongSource();
+    const auto output = folder_ / "out.mp4";
+    Send(exchange::Run);
+    testing_support::BackgroundProcess engine(EngineArguments(source, kMpeg4At640 + " -o " + output.string(), folder_.Path()));
+    ASSERT_TRUE(engine.Started());
+    ASSERT_TRUE(WaitFor([&] { return Position() >= 1.0; })) << "no progress reported";
+
+    Send(exchange::Pause);
+    std::this_thread::sleep_for(400ms);
+    const double paused = Position();
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(Position(), paused);
+    EXPECT_TRUE(engine.Running());
+    EXPECT_LT(paused, 19.0) << "the conversion ended before it could be paused";
+
+    Send(exchange::Run);
+    EXPECT_TRUE(WaitFor([&] { return Position() > paused; }));
+
+    Send(exchange::Stop);
+    const auto exitCode = engine.Wait(5s);
+    ASSERT_TRUE(exitCode.has_value()) << "Stop did not end the run";
+    EXPECT_EQ(*exitCode, 0);
+    const auto facts = testing_support::Probe(output);
+    ASSERT_TRUE(facts.video && facts.audio);
+    EXPECT_GT(facts.video->duration, paused - 0.5);
+    EXPECT_LT(facts.video->duration, 19.0);
+    EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
+}
+
+TEST_F(ControlTest, StopBeforeTheStartWritesNothing) {
+    const auto source = testing_support::MakeClip(folder_.Path(), {"clip.mp4", {"-c:v", "libx264", "-c:a", "aac"}, 1.0});
+    const auto output = folder_ / "out.mp4";
+    Send(exchange::Stop);
+    const auto result = RunEngine(source, kMpeg4At640 + " -o " + output.string(), folder_.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(ControlTest, IdentifyIgnoresTheStopWrittenBeforeIt) {
+    const auto source = testing_support::MakeClip(folder_.Path(), {"clip.mp4", {"-c:v", "libx264", "-c:a", "aac"}, 1.0});
+    Send(exchange::Stop);
+    const auto result = RunEngine(source, " -vo null -nosound -identify", folder_.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(std::filesystem::file_size(folder_ / exchange::kVideoInfoFileName), sizeof(exchange::VideoInfo));
+}
+
+TEST_F(ControlTest, PositionCountsFromTheStartOfTheSource) {
+    const auto source = testing_support::MakeClip(folder_.Path(), {"clip.mp4", {"-c:v", "libx264", "-c:a", "aac"}, 4.0});
+    const auto output = folder_ / "out.mp4";
+    const auto result = RunEngine(source, kMpeg4At640 + " -ss 2.000000 -endpos 1.000000 -o " + output.string(),
+                                  folder_.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(std::filesystem::file_size(folder_ / exchange::kProgressFileName), sizeof(exchange::Progress));
+    EXPECT_NEAR(Position(), 3.0, 0.1);
+}
+
+}  // namespace
+}  // namespace kestrava_tests

@@ -12,7 +12,7 @@ enum class RunState : int { Idle = 0, Converting = 1, Playing = 2 };
 struct ConversionState {
     // 0 while a run converts; 1 otherwise (Stop sets it back to 1).
     std::atomic<int> stopFlag{1};
-    // 0-based index of the Job being converted.
+    // 1-based number of the Job being converted; 0 outside a run.
     std::atomic<int> currentJob{0};
     // True for the whole life of the conversion thread, so the gaps between
     // two engine runs of a batch still count as converting.

@@ -1,0 +1,89 @@
+#include "engine/BatchRunner.h"
+
+#include <chrono>
+
+#include "engine/ProgressUpdate.h"
+#include "engine/RunTexts.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStopRepeatPeriod = 10ms;
+constexpr auto kStopPatience = 5s;
+constexpr int kKillGraceMs = 2000;
+constexpr auto kKillLanding = 1s;
+
+}  // namespace
+
+BatchRunner::BatchRunner(model::JobList& jobs, app::ConversionState& state, const app::Settings& settings,
+                         RunHost& host, platform::PowerControl& power)
+    : jobs_(jobs), state_(state), settings_(settings), host_(host), power_(power) {
+    timerExchange_.Bind(platform::ExchangeFolder());
+}
+
+BatchRunner::~BatchRunner() {
+    Stop();
+    WaitForEnd();
+}
+
+void BatchRunner::Convert() {
+    if (Running()) {
+        host_.ShowMessage(texts::kEngineBusy);
+        return;
+    }
+    if (app::GetRunState(state_) == app::RunState::Playing) host_.StopPreview();
+    WaitForEnd();   // the thread of the last run has ended its work; reap it
+    timerExchange_.Bind(platform::ExchangeFolder());
+    state_.runAlive = true;
+    thread_ = std::thread(&BatchRunner::ConversionThread, this);
+}
+
+void BatchRunner::ConversionThread() {
+    state_.stopFlag = 0;
+    RunContext context{jobs_, state_, settings_, threadExchange_, host_, power_};
+    lastRun_ = RunBatch(context);
+    state_.stopFlag = 1;
+    state_.runAlive = false;
+}
+
+void BatchRunner::Stop() {
+    if (app::GetRunState(state_) != app::RunState::Converting) return;
+    state_.stopFlag = 1;
+    // Stop is written at least once: an engine the conversion thread is
+    // just starting reads it and ends at once.
+    const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
+    for (;;) {
+        timerExchange_.SendStop();
+        if (!app::IsEngineRunning()) return;
+        if (std::chrono::steady_clock::now() >= giveUp) break;
+        std::this_thread::sleep_for(kStopRepeatPeriod);
+    }
+    platform::EndProcessesOf(platform::EnginePath(), kKillGraceMs);
+    // SIGKILL cannot be refused, but it takes a moment to land.
+    const auto killed = std::chrono::steady_clock::now() + kKillLanding;
+    while (app::IsEngineRunning() && std::chrono::steady_clock::now() < killed)
+        std::this_thread::sleep_for(kStopRepeatPeriod);
+}
+
+void BatchRunner::UpdateProgress() {
+    if (jobs_.Empty()) {
+        host_.StopProgressTimer();
+        return;
+    }
+    const int current = state_.currentJob;
+    if (current < 1 || current > jobs_.Count()) return;
+    const ProgressFigures figures =
+        ComputeProgress(current, jobs_.Count(), jobs_.At(current - 1), timerExchange_.ReadProgress());
+    if (figures.runPercent) host_.SetRunProgress(*figures.runPercent);
+    if (figures.jobPercent) host_.SetJobProgress(*figures.jobPercent);
+}
+
+void BatchRunner::WaitForEnd() {
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// The figures of the two progress bars during a run, from the engine's
+// position in vprog.dat. A pure function, so every case can be tested
+// without a window or an engine.
+#pragma once
+
+#include <optional>
+
+#include "model/Job.h"
+
+namespace engine {
+
+// What one tick of the progress timer sets; an empty figure leaves its bar
+// as it is. A bar is never set to 0: a new Job's bar keeps the previous
+// value until its own percent is above 0.
+struct ProgressFigures {
+    std::optional<int> jobPercent;
+    std::optional<int> runPercent;
+
+    bool operator==(const ProgressFigures&) const = default;
+};
+
+// currentJob is 1-based and between 1 and jobCount; job is that Job.
+// position is the engine's position in seconds from the start of the source
+// (-1.0 when none is known). The Job's length is its clip, or its whole
+// duration when the position is past the clip (an engine counting from the
+// start of the source).
+ProgressFigures ComputeProgress(int currentJob, int jobCount, const model::Job& job, double position);
+
+}  // namespace engine

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "RecordingRunHost.h"
+#include "RunnerFixture.h"
+#include "SleepingProcess.h"
+#include "app/RunState.h"
+#include "engine/BatchRunner.h"
+#include "model/Presets.h"
+#include "model/ProfileRows.h"
+
+namespace fs = std::filesystem;
+using namespace runner_testing;
+using namespace std::chrono_literals;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class BatchRunnerTest : public FakeEngineTest {
+protected:
+    // A Job of the preset for a fake source of `duration` seconds, written
+    // to the output folder as NAME.FORMAT.
+    model::Job& AddJob(const std::string& name, double duration, int preset = 0) {
+        auto job = std::make_unique<model::Job>();
+        job->sourcePath = Source(name + ".avi", duration);
+        job->duration = duration;
+        job->clipEnd = duration;
+        job->videoWidth = 640;
+        job->videoHeight = 480;
+        model::ApplyNewJobSettings(*job, preset, model::InitialProfileRows());
+        job->outputPath = output.Slash() + name + "." + job->outputFormat;
+        jobs.Append(std::move(job));
+        return jobs.At(jobs.Count() - 1);
+    }
+
+    model::Job& AddClipJob(const std::string& name, double duration, double clipStart, double clipEnd,
+                           const std::string& split) {
+        model::Job& job = AddJob(name, duration);
+        job.clipVideo = 1;
+        job.clipStart = clipStart;
+        job.clipEnd = clipEnd;
+        job.split = split;
+        return job;
+    }
+
+    void Run() {
+        runner.Convert();
+        runner.WaitForEnd();
+    }
+
+    // Waits (at most 20 s) until a holding engine waits for Job `number`.
+    bool WaitForHoldingEngineOfJob(int number) {
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < giveUp) {
+            if (fs::exists(home / "engine_waiting.txt")) return state.currentJob == number;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    Calls EndOfRun(const std::string& message) {
+        return {"timer stop", "job bar 100", "run bar 100", "message " + message};
+    }
+
+    model::JobList jobs;
+    app::ConversionState state;
+    app::Settings settings;
+    RecordingRunHost host;
+    FakePowerControl power;
+    engine::BatchRunner runner{jobs, state, settings, host, power};
+};
+
+TEST_F(BatchRunnerTest, JobsAreConvertedInListOrderAndTheRunEndsComplete) {
+    AddJob("a", 30);
+    AddJob("b", 20, 3);
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> b.mp3"}));
+    EXPECT_TRUE(fs::exists(output / "a.mp4"));
+    EXPECT_TRUE(fs::exists(output / "b.mp3"));
+    EXPECT_EQ(host.Calls(), (Calls{"timer start", "select 0", "select 1", "timer stop", "job bar 100",
+                                   "run bar 100", "message Complete!"}));
+    EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 1}));
+    EXPECT_EQ(state.currentJob, 0);
+    EXPECT_EQ(state.stopFlag, 1);
+    EXPECT_FALSE(state.runAlive);
+}
+
+struct PieceCase {
+    const char* name;
+    double duration;
+    int clipVideo;
+    double clipStart;
+    double clipEnd;
+    const char* split;
+    Calls runs;
+};
+
+class PieceSequenceTest : public BatchRunnerTest, public ::testing::WithParamInterface<PieceCase> {};
+
+TEST_P(PieceSequenceTest, SplitJobsRunPieceOneMeasureItAndPlaceThePiecesAfterIt) {
+    const PieceCase& c = GetParam();
+    model::Job& job = AddClipJob("a", c.duration, c.clipStart, c.clipEnd, c.split);
+    job.clipVideo = c.clipVideo;
+    Run();
+
+    EXPECT_EQ(EngineRuns(), c.runs);
+    // A piece that starts at the end of the source finds nothing to convert:
+    // not a failure.
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, PieceSequenceTest,
+    ::testing::Values(
+        PieceCase{"ClipOf300sIn120sPieces", 600, 1, 100, 400, "00:02:00",
+                  {"convert -ss 100.000000 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                   "convert -ss 220.000000 -endpos 00:02:00 -> a_clip_2.mp4",
+                   "convert -ss 340.000000 -endpos 60.000000 -> a_clip_3.mp4"}},
+        PieceCase{"Whole500sSourceSplitAtTenMinutes", 500, 0, 0, 500, "00:10:00",
+                  {"convert -ss 0 -endpos 00:10:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                   "convert -ss 500.000000 -endpos 00:10:00 -> a_clip_2.mp4"}},
+        PieceCase{"Whole500sSourceIn120sPieces", 500, 0, 0, 500, " 00:02:00 ",
+                  {"convert -ss 0 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                   "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4",
+                   "convert -ss 240.000000 -endpos 00:02:00 -> a_clip_3.mp4",
+                   "convert -ss 360.000000 -endpos 00:02:00 -> a_clip_4.mp4",
+                   "convert -ss 480.000000 -endpos 00:02:00 -> a_clip_5.mp4"}},
+        PieceCase{"SplitLongerThanTheClip", 500, 1, 50, 150, "00:10:00",
+                  {"convert -ss 50.000000 -endpos 00:10:00 -> a_clip_1.mp4", "identify a_clip_1.mp4"}},
+        PieceCase{"ClipOfExactlyTwoPieces", 600, 1, 0, 240, "00:02:00",
+                  {"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                   "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4",
+                   "convert -ss 240.000000 -endpos 0.000000 -> a_clip_3.mp4"}},
+        PieceCase{"NotSplitClip", 600, 1, 10, 70, "Not split",
+                  {"convert -ss 10.000000 -endpos 60.000000 -> a.mp4"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(BatchRunnerTest, APieceThatCannotBeMeasuredEndsTheJobAfterPieceOne) {
+    AddClipJob("a", 600, 0, 300, "00:02:00");
+    AddJob("b", 10);
+    // Piece 1 is written but holds nothing the identify run can read.
+    Script({"nooutput a.avi"});
+    WriteText(output / "a_clip_1.mp4", "unreadable");
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4",
+                                   "identify a_clip_1.mp4", "convert -> b.mp4"}));
+}
+
+TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunComplete) {
+    for (const char* name : {"job1", "job2", "job3", "job4", "job5"}) AddJob(name, 60);
+    Script({"hold job3"});
+    runner.Convert();
+    ASSERT_TRUE(WaitForHoldingEngineOfJob(3));
+    runner.Stop();
+    EXPECT_FALSE(app::IsEngineRunning());
+    runner.WaitForEnd();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -> job1.mp4", "convert -> job2.mp4", "convert -> job3.mp4"}));
+    EXPECT_EQ(host.Calls("select "), (Calls{"0", "1", "2"}));
+    const Calls calls = host.Calls();
+    EXPECT_EQ(Calls(calls.end() - 4, calls.end()), EndOfRun("Complete!"));
+    EXPECT_TRUE(runner.LastRun().stopped);
+    EXPECT_TRUE(runner.LastRun().failedJobs.empty());
+    EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 1}));
+}
+
+TEST_F(BatchRunnerTest, StopEndsAnEngineThatIgnoresIt) {
+    AddJob("deaf", 60);
+    AddJob("after", 60);
+    Script({"deaf deaf"});
+    runner.Convert();
+    ASSERT_TRUE(WaitForHoldingEngineOfJob(1));
+    runner.Stop();
+    EXPECT_FALSE(app::IsEngineRunning());
+    runner.WaitForEnd();
+
+    EXPECT_EQ(EngineRuns(), Calls{"convert -> deaf.mp4"});
+    EXPECT_TRUE(runner.LastRun().failedJobs.empty());
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+}
+
+TEST_F(BatchRunnerTest, StopWithoutARunDoesNothing) {
+    runner.Stop();
+    EXPECT_FALSE(fs::exists(home / "vctrl.dat"));
+    EXPECT_EQ(state.stopFlag, 1);
+}
+
+TEST_F(BatchRunnerTest, TheWholeRunCountsAsConvertingAndConvertIsRefusedMeanwhile) {
+    AddJob("a", 60);
+    AddJob("b", 60);
+    WriteText(output / "b.mp4", "old");
+    settings.OverWriteType = app::AskBeforeOverwrite;
+    // The question comes between two engine runs: no engine runs then.
+    host.whileAsking = [&] {
+        EXPECT_FALSE(app::IsEngineRunning());
+        EXPECT_EQ(app::GetRunState(state), app::RunState::Converting);
+        runner.Convert();
+    };
+    Run();
+
+    EXPECT_EQ(host.Calls("message "), (Calls{"Please stop converting or playing the movie!", "Complete!"}));
+    EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
+    EXPECT_EQ(app::GetRunState(state), app::RunState::Idle);
+}
+
+TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredCancelSkipsOnlyThatJob) {
+    AddJob("a", 60);
+    const std::string existing = AddJob("b", 60).outputPath;
+    AddJob("c", 60);
+    WriteText(existing, "old");
+    settings.OverWriteType = app::AskBeforeOverwrite;
+    host.QueueAnswers({false});
+    Run();
+
+    EXPECT_EQ(host.Calls("ask "), Calls{"Warning: File \"" + existing + "\" already exists.Overwrite?"});
+    EXPECT_EQ(host.Calls("select "), (Calls{"0", "2"}));
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> c.mp4"}));
+    EXPECT_EQ(runner.LastRun().skippedJobs, std::vector<int>{1});
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+}
+
+TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredOkConverts) {
+    WriteText(AddJob("a", 60).outputPath, "old");
+    settings.OverWriteType = app::AskBeforeOverwrite;
+    host.QueueAnswers({true});
+    Run();
+
+    EXPECT_EQ(host.Calls("ask ").size(), 1u);
+    EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
+}
+
+TEST_F(BatchRunnerTest, OverwriteRuleThreeSkipsExistingOutputsSilently) {
+    WriteText(AddJob("a", 60).outputPath, "old");
+    AddJob("b", 60);
+    WriteText(AddJob("c", 60).outputPath, "old");
+    settings.OverWriteType = app::SkipExisting;
+    Run();
+
+    EXPECT_TRUE(host.Calls("ask ").empty());
+    EXPECT_EQ(EngineRuns(), Calls{"convert -> b.mp4"});
+    EXPECT_EQ(runner.LastRun().skippedJobs, (std::vector<int>{0, 2}));
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+}
+
+TEST_F(BatchRunnerTest, OverwriteRuleOneConvertsWithoutLooking) {
+    WriteText(AddJob("a", 60).outputPath, "old");
+    settings.OverWriteType = app::OverwriteExisting;
+    Run();
+
+    EXPECT_TRUE(host.Calls("ask ").empty());
+    EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
+}
+
+TEST_F(BatchRunnerTest, AnEmptyListEndsAtOnce) {
+    Run();
+    EXPECT_EQ(host.Calls(), (Calls{"timer start", "timer stop", "job bar 100", "run bar 100",
+                                   "message Complete!"}));
+    EXPECT_TRUE(EngineRuns().empty());
+    EXPECT_EQ(power.requests, 0);
+}
+
+TEST_F(BatchRunnerTest, ShutDownWhenFinishedPowersOffInsteadOfTheMessage) {
+    AddJob("a", 60);
+    host.WantShutdown(true);
+    Run();
+    EXPECT_EQ(power.requests, 1);
+    EXPECT_TRUE(host.Calls("message ").empty());
+}
+
+struct FailureCase {
+    const char* name;
+    const char* script;   // for the second Job's source
+    bool engineMissing;
+};
+
+class EngineFailureTest : public BatchRunnerTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(EngineFailureTest, AFailedJobIsListedAfterCompleteAndTheRunGoesOn) {
+    const FailureCase& c = GetParam();
+    AddJob("a", 60);
+    const std::string failing = AddJob("b", 60).sourcePath;
+    AddJob("c", 60);
+    if (c.engineMissing) {
+        environment.Set("ZELVANE_ENGINE", (engineFolder / "missing").string());
+    } else {
+        Script({std::string(c.script) + " b.avi"});
+    }
+    Run();
+
+    if (c.engineMissing) {
+        EXPECT_EQ(runner.LastRun().failedJobs, (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath + "\n" + failing +
+                                                "\n" + jobs.At(2).sourcePath});
+    } else {
+        EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> b.mp4", "convert -> c.mp4"}));
+        EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{1});
+        EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 2}));
+        EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + failing});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, EngineFailureTest,
+                         ::testing::Values(FailureCase{"ErrorStatus", "fail", false},
+                                           FailureCase{"NoOutputFile", "nooutput", false},
+                                           FailureCase{"EngineCannotStart", "", true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(BatchRunnerTest, AFailedFirstPieceEndsTheSplitJobAsFailed) {
+    const std::string source = AddClipJob("a", 600, 0, 300, "00:02:00").sourcePath;
+    Script({"fail a.avi"});
+    Run();
+    EXPECT_EQ(EngineRuns(), Calls{"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4"});
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + source});
+}
+
+TEST_F(BatchRunnerTest, ARunIsRefusedWhileAnEngineRuns) {
+    AddJob("a", 60);
+    // An engine that is not ours: the preview stop cannot end it.
+    testing_support::SleepingProcess otherEngine(enginePath);
+    Run();
+    EXPECT_EQ(host.Calls(), (Calls{"stop preview", "message Please stop converting or playing the movie!"}));
+    EXPECT_TRUE(runner.LastRun().refused);
+    EXPECT_TRUE(EngineRuns().empty());
+}
+
+TEST_F(BatchRunnerTest, ConvertStopsAPlayingPreviewFirst) {
+    AddJob("a", 60);
+    // The preview's engine stands in at the engine's path; once it has been
+    // stopped, the fake engine takes its place again.
+    auto preview = std::make_unique<testing_support::SleepingProcess>(enginePath);
+    host.whenStoppingPreview = [&] {
+        preview.reset();
+        fs::copy_file(FAKE_ENGINE, enginePath, fs::copy_options::overwrite_existing);
+    };
+    Run();
+    EXPECT_EQ(host.Calls(), (Calls{"stop preview", "timer start", "select 0", "timer stop", "job bar 100",
+                                   "run bar 100", "message Complete!"}));
+}
+
+TEST_F(BatchRunnerTest, TheTimerTickMovesTheBarsFromVprog) {
+    AddJob("a", 200);
+    AddJob("b", 200);
+    state.currentJob = 2;
+    const double position = 74.0;   // 37 % of 200 s
+    std::ofstream(home / "vprog.dat", std::ios::binary).write(reinterpret_cast<const char*>(&position), 8);
+    runner.UpdateProgress();
+    EXPECT_EQ(host.Calls(), (Calls{"run bar 68", "job bar 37"}));
+
+    fs::remove(home / "vprog.dat");
+    runner.UpdateProgress();
+    state.currentJob = 0;
+    runner.UpdateProgress();
+    EXPECT_EQ(host.Calls().size(), 2u);
+}
+
+TEST_F(BatchRunnerTest, TheTimerTickStopsTheTimerOnAnEmptyList) {
+    state.currentJob = 1;
+    runner.UpdateProgress();
+    EXPECT_EQ(host.Calls(), Calls{"timer stop"});
+}
+
+}  // namespace

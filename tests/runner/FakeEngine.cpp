@@ -1,0 +1,172 @@
+// A stand-in for the engine in the batch-run tests. Sources are text files
+// "DURATION WIDTH HEIGHT"; what it writes stands for media the same way.
+//
+// Every run appends its arguments, separated by single spaces, as one line
+// to engine_runs.txt in the exchange folder (-currentfolder).
+//   identify (-identify): writes videoinfo.dat from the source's text; a
+//     source without a readable duration gets no record and exit status 1.
+//   convert (-o FILE): ends at once (status 0, no output) when vctrl.dat
+//     holds Stop; otherwise encodes the window -ss/-endpos ("hh:mm:ss" or
+//     seconds) of the source: writes vprog.dat positions counted from the
+//     start of the source, then FILE holding "LENGTH WIDTH HEIGHT". A window
+//     that holds nothing (it starts at or past the end of the source, or is
+//     0 s long) writes no file and ends with status 1.
+// fake_engine_script.txt in the exchange folder, one "VERB TEXT" a line,
+// changes a conversion whose source path contains TEXT:
+//   fail      status 3, no output file
+//   nooutput  status 0, no output file
+//   hold      after the first position, waits until vctrl.dat holds Stop
+//             (at most a minute), then writes its output and ends
+//   deaf      after the first position, ignores vctrl.dat and SIGTERM and
+//             sleeps for a minute
+// Both write engine_waiting.txt into the exchange folder once they wait.
+#include <csignal>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/ExchangeRecords.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Media {
+    double duration = 0.0;
+    int width = 0;
+    int height = 0;
+};
+
+std::optional<Media> ReadMedia(const std::string& path) {
+    std::ifstream in(path);
+    Media media;
+    if (!(in >> media.duration)) return std::nullopt;
+    in >> media.width >> media.height;
+    return media;
+}
+
+template <typename Record>
+void WriteWhole(const std::string& folder, const char* name, const Record& record) {
+    const std::string temporary = folder + name + ".tmp";
+    std::ofstream(temporary, std::ios::binary).write(reinterpret_cast<const char*>(&record), sizeof record);
+    std::rename(temporary.c_str(), (folder + name).c_str());
+}
+
+exchange::EngineCommand ReadCommand(const std::string& folder) {
+    exchange::EngineControl control;
+    std::ifstream in(folder + exchange::kControlFileName, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(&control), sizeof control)) return exchange::Run;
+    return static_cast<exchange::EngineCommand>(control.command);
+}
+
+// "hh:mm:ss[.ff]" or plain seconds; none for a size ("650mb") or no text.
+std::optional<double> ParseSeconds(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    double seconds = 0.0;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ':')) {
+        std::size_t used = 0;
+        try {
+            seconds = seconds * 60.0 + std::stod(part, &used);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (used != part.size()) return std::nullopt;
+    }
+    return seconds;
+}
+
+class Arguments {
+public:
+    Arguments(int argc, char** argv) : args_(argv + 1, argv + argc) {}
+    std::string Value(const std::string& option) const {
+        for (std::size_t i = 0; i + 1 < args_.size(); ++i) {
+            if (args_[i] == option) return args_[i + 1];
+        }
+        return {};
+    }
+    bool Has(const std::string& option) const {
+        for (const auto& arg : args_) {
+            if (arg == option) return true;
+        }
+        return false;
+    }
+    std::string Source() const { return args_.empty() ? std::string() : args_.front(); }
+    std::string Joined() const {
+        std::string line;
+        for (const auto& arg : args_) line += (line.empty() ? "" : " ") + arg;
+        return line;
+    }
+
+private:
+    std::vector<std::string> args_;
+};
+
+std::string ScriptedVerb(const std::string& folder, const std::string& source) {
+    std::ifstream script(folder + "fake_engine_script.txt");
+    std::string verb, text;
+    while (script >> verb >> text) {
+        if (source.find(text) != std::string::npos) return verb;
+    }
+    return {};
+}
+
+int Identify(const std::string& folder, const std::string& source) {
+    const std::optional<Media> media = ReadMedia(source);
+    if (!media) return 1;
+    auto info = std::make_unique<exchange::VideoInfo>();
+    info->duration = media->duration;
+    info->width = media->width;
+    info->height = media->height;
+    WriteWhole(folder, exchange::kVideoInfoFileName, *info);
+    return 0;
+}
+
+void WaitForStop(const std::string& folder) {
+    const auto giveUp = std::chrono::steady_clock::now() + 1min;
+    while (ReadCommand(folder) != exchange::Stop && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(10ms);
+}
+
+int Convert(const Arguments& args, const std::string& folder) {
+    if (ReadCommand(folder) == exchange::Stop) return 0;
+    const std::string source = args.Source();
+    const std::optional<Media> media = ReadMedia(source);
+    if (!media) return 1;
+    const std::string verb = ScriptedVerb(folder, source);
+    if (verb == "fail") return 3;
+
+    const double start = ParseSeconds(args.Value("-ss")).value_or(0.0);
+    const double rest = media->duration - start;
+    const double length = std::min(rest, ParseSeconds(args.Value("-endpos")).value_or(rest));
+    if (length <= 0.0) return 1;   // nothing to convert
+
+    WriteWhole(folder, exchange::kProgressFileName, start + length / 2);
+    if (verb == "deaf") std::signal(SIGTERM, SIG_IGN);
+    if (verb == "hold" || verb == "deaf") std::ofstream(folder + "engine_waiting.txt") << source << '\n';
+    if (verb == "hold") WaitForStop(folder);
+    if (verb == "deaf") std::this_thread::sleep_for(1min);
+    WriteWhole(folder, exchange::kProgressFileName, start + length);
+    if (verb == "nooutput") return 0;
+    std::ofstream(args.Value("-o")) << length << ' ' << media->width << ' ' << media->height << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Arguments args(argc, argv);
+    const std::string folder = args.Value("-currentfolder");
+    if (folder.empty()) return 2;
+    std::ofstream(folder + "engine_runs.txt", std::ios::app) << args.Joined() << '\n';
+    if (args.Has("-identify")) return Identify(folder, args.Source());
+    if (args.Has("-o")) return Convert(args, folder);
+    return 2;
+}

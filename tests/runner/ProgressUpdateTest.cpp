@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/ProgressUpdate.h"
+
+namespace {
+
+using engine::ComputeProgress;
+using engine::ProgressFigures;
+
+struct ProgressCase {
+    const char* what;
+    int currentJob;
+    int count;
+    int clipVideo;
+    double clipStart;
+    double clipEnd;
+    double duration;
+    double position;
+    std::optional<int> jobPercent;
+    std::optional<int> runPercent;
+};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::nullopt_t kLeave = std::nullopt;
+
+const ProgressCase kCases[] = {
+    {"37 % of the first of two Jobs", 1, 2, 0, 0, 200, 200, 74, 37, 18},
+    {"37 % of the second of two Jobs", 2, 2, 0, 0, 200, 200, 74, 37, 68},
+    {"the first Job's run percent halves", 1, 2, 0, 0, 100, 100, 100, 100, 50},
+    {"the end of the second Job", 2, 2, 0, 0, 100, 100, 100, 100, 100},
+    {"third of three at 50 %", 3, 3, 0, 0, 10, 10, 5, 50, 82},
+    {"truncated, never rounded", 1, 1, 0, 0, 3, 3, 2, 66, 66},
+    {"a clip counts from its start", 1, 1, 1, 100, 200, 400, 50, 50, 50},
+    {"a clip whose engine counts from the source start", 1, 1, 1, 100, 200, 400, 150, 37, 37},
+    {"past the whole source", 1, 1, 1, 100, 200, 400, 401, kLeave, kLeave},
+    {"past a whole Job", 1, 1, 0, 0, 100, 100, 100.5, kLeave, kLeave},
+    {"no position known", 1, 1, 0, 0, 100, 100, -1.0, kLeave, kLeave},
+    {"position 0", 1, 1, 0, 0, 100, 100, 0.0, kLeave, kLeave},
+    {"not a number", 1, 1, 0, 0, 100, 100, kNaN, kLeave, kLeave},
+    {"a tiny start leaves both bars", 1, 1, 0, 0, 1000, 1000, 1, kLeave, kLeave},
+    {"a Job bar under 1 % per Job leaves the run bar", 1, 3, 0, 0, 100, 100, 2, 2, kLeave},
+    {"the second of three keeps its run share", 2, 3, 0, 0, 100, 100, 0.5, kLeave, 33},
+    {"a Job of length 0", 1, 1, 0, 0, 0, 0, 1, kLeave, kLeave},
+};
+
+TEST(ProgressUpdateTest, FiguresFollowTheEnginePosition) {
+    for (const ProgressCase& c : kCases) {
+        model::Job job;
+        job.clipVideo = c.clipVideo;
+        job.clipStart = c.clipStart;
+        job.clipEnd = c.clipEnd;
+        job.duration = c.duration;
+        const ProgressFigures figures = ComputeProgress(c.currentJob, c.count, job, c.position);
+        EXPECT_EQ(figures, (ProgressFigures{c.jobPercent, c.runPercent})) << c.what;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <thread>
 
 #include "RecordingRunHost.h"
@@ -98,6 +99,7 @@ struct PieceCase {
     double clipEnd;
     const char* split;
     Calls runs;
+    friend void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PieceSequenceTest : public BatchRunnerTest, public ::testing::WithParamInterface<PieceCase> {};
@@ -278,6 +280,7 @@ struct FailureCase {
     const char* name;
     const char* script;   // for the second Job's source
     bool engineMissing;
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EngineFailureTest : public BatchRunnerTest, public ::testing::WithParamInterface<FailureCase> {};

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <cerrno>
+
 namespace platform {
 
 InstanceLock::~InstanceLock() = default;
@@ -15,7 +17,12 @@ bool InstanceLock::Acquire(const std::string& folder) {
     // Close-on-exec, so an engine started by this process never holds the
     // lock after the converter has ended.
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-    if (!fd.Valid() || ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return false;
+    heldElsewhere_ = false;
+    if (!fd.Valid()) return false;
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        return false;
+    }
     fd_ = std::move(fd);
     return true;
 }

@@ -19,8 +19,13 @@ public:
     // holds it (or the lock file cannot be created).
     bool Acquire(const std::string& folder);
 
+    // After a refused Acquire: true when another holder was the reason,
+    // false when the lock file itself could not be opened.
+    bool HeldElsewhere() const { return heldElsewhere_; }
+
 private:
     UniqueFd fd_;
+    bool heldElsewhere_ = false;
 };
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "ScopedEnvironment.h"
+#include "FileText.h"
 #include "TempFolder.h"
 #include "app/Settings.h"
 
@@ -11,12 +10,8 @@ using namespace app;
 
 namespace {
 
-std::string Contents(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -43,36 +38,36 @@ TEST_F(SettingsTest, FirstStartWritesTheDefaults) {
     Start();
     EXPECT_EQ(settings.OverWriteType, OverwriteExisting);
     EXPECT_EQ(settings.OutputPath, "/home/u/Videos");
-    EXPECT_EQ(Contents(file), "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n");
+    EXPECT_EQ(ReadText(file), "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n");
 }
 
 TEST_F(SettingsTest, StoredValuesAreKept) {
-    std::ofstream(file) << "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n";
+    WriteText(file, "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n");
     Start();
     EXPECT_EQ(settings.OverWriteType, SkipExisting);
     EXPECT_EQ(settings.OutputPath, "/data/out");
-    EXPECT_EQ(Contents(file), "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n");
+    EXPECT_EQ(ReadText(file), "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n");
 }
 
 TEST_F(SettingsTest, TextOverwriteTypeReadsAsZeroAndIsWrittenBackAsZero) {
-    std::ofstream(file) << "[GENERAL]\nOverWriteType=abc\nOutputPath=/data/out\n";
+    WriteText(file, "[GENERAL]\nOverWriteType=abc\nOutputPath=/data/out\n");
     Start();
     EXPECT_EQ(settings.OverWriteType, 0);
-    EXPECT_EQ(Contents(file), "[GENERAL]\nOverWriteType=0\nOutputPath=/data/out\n");
+    EXPECT_EQ(ReadText(file), "[GENERAL]\nOverWriteType=0\nOutputPath=/data/out\n");
 }
 
 TEST_F(SettingsTest, LongOutputPathIsCutTo255Characters) {
     const std::string longPath = "/" + std::string(299, 'p');
-    std::ofstream(file) << "[GENERAL]\nOutputPath=" << longPath << "\n";
+    WriteText(file, "[GENERAL]\nOutputPath=" + longPath + "\n");
     LoadSettings(settings, file);
     EXPECT_EQ(settings.OutputPath, longPath.substr(0, 255));
 }
 
 TEST_F(SettingsTest, FileWithoutTheSectionReadsAsMissingAndGainsIt) {
-    std::ofstream(file) << "[OTHER]\nOverWriteType=3\n";
+    WriteText(file, "[OTHER]\nOverWriteType=3\n");
     Start();
     EXPECT_EQ(settings.OverWriteType, OverwriteExisting);
-    EXPECT_EQ(Contents(file), "[OTHER]\nOverWriteType=3\n\n[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n");
+    EXPECT_EQ(ReadText(file), "[OTHER]\nOverWriteType=3\n\n[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n");
 }
 
 TEST_F(SettingsTest, UnwritableFileFailsQuietlyAndKeepsTheValues) {

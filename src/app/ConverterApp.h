@@ -1,0 +1,64 @@
+// The application object: settings loaded and saved at construction, the
+// single-instance rule, the dialog colours and the main dialog's modal run.
+// Plain C++; the window system is reached through AppHost.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/Settings.h"
+#include "platform/InstanceLock.h"
+
+namespace app {
+
+inline constexpr char kOtherInstanceMessage[] = "Please exit from other softwares made by Orvelle first!";
+
+struct Rgb {
+    std::uint8_t red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr Rgb kDialogBackground{213, 224, 240};
+inline constexpr Rgb kDialogText{0, 0, 0};
+
+class ConverterApp;
+
+// What the application asks of the window system. All calls are made on the
+// user-interface thread, from ConverterApp::Run.
+class AppHost {
+public:
+    virtual ~AppHost() = default;
+    // A message box with only an OK button; returns when it is answered.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // Colours of every dialog and message box of the program.
+    virtual void SetDialogColours(Rgb background, Rgb text) = 0;
+    // Runs the main dialog modally; returns when it has ended.
+    virtual void RunMainDialog(ConverterApp& app) = 0;
+};
+
+class ConverterApp {
+public:
+    // Loads the settings from programFolder's settings file and writes them
+    // back at once, so the file exists after the first start. The instance
+    // lock lives in exchangeFolder.
+    ConverterApp(const std::string& programFolder, std::string exchangeFolder);
+
+    // The start-up: refuses with kOtherInstanceMessage while another copy
+    // runs; otherwise sets the dialog colours and runs the main dialog.
+    // Returns the process's exit code.
+    int Run(AppHost& host);
+
+    Settings& GetSettings() { return settings_; }
+    const Settings& GetSettings() const { return settings_; }
+    const std::string& SettingsFile() const { return settingsFile_; }
+    // Writes both settings to the settings file; false when it failed.
+    bool SaveSettings() const;
+
+private:
+    std::string settingsFile_;
+    std::string exchangeFolder_;
+    Settings settings_;
+    platform::InstanceLock instanceLock_;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+// The converter program: the application object over Qt.
+#include <QApplication>
+
+#include <cstdlib>
+
+#include "app/ConverterApp.h"
+#include "platform/Paths.h"
+#include "ui/QtAppHost.h"
+
+int main(int argc, char* argv[]) {
+    // The preview draws into a native X11 window; under Wayland that means XWayland.
+    ::setenv("QT_QPA_PLATFORM", "xcb", 0);
+    app::ConverterApp application(platform::ProgramFolder(), platform::ExchangeFolder());
+    QApplication qt(argc, argv);
+    ui::QtAppHost host;
+    return application.Run(host);
+}

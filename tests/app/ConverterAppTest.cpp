@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+
+#include "ScopedEnvironment.h"
+#include "FileText.h"
+#include "TempFolder.h"
+#include "app/ConverterApp.h"
+
+using namespace app;
+
+namespace {
+
+using testing_support::ReadText;
+
+// Records what the application asked of its window system.
+class RecordingHost : public AppHost {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SetDialogColours(Rgb background, Rgb text) override { colours = {background, text}; }
+    void RunMainDialog(ConverterApp& application) override {
+        ++dialogRuns;
+        dialogSawOutputPath = application.GetSettings().OutputPath;
+    }
+
+    std::vector<std::string> messages;
+    std::optional<std::pair<Rgb, Rgb>> colours;
+    int dialogRuns = 0;
+    std::string dialogSawOutputPath;
+};
+
+class ConverterAppTest : public ::testing::Test {
+protected:
+    void SetUp() override { environment.Set("XDG_VIDEOS_DIR", "/home/u/Videos"); }
+
+    testing_support::TempFolder home;
+    testing_support::ScopedEnvironment environment;
+};
+
+TEST_F(ConverterAppTest, ConstructionCreatesTheSettingsFile) {
+    ConverterApp application(home.Path().string(), home.Slash());
+    EXPECT_EQ(application.SettingsFile(), (home / "zelvane5.ini").string());
+    EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n");
+}
+
+TEST_F(ConverterAppTest, StartSetsTheDialogColoursAndRunsTheMainDialog) {
+    ConverterApp application(home.Path().string(), home.Slash());
+    RecordingHost host;
+    EXPECT_EQ(application.Run(host), 0);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_TRUE(host.colours);
+    EXPECT_EQ(host.colours->first, (Rgb{213, 224, 240}));
+    EXPECT_EQ(host.colours->second, (Rgb{0, 0, 0}));
+    EXPECT_EQ(host.dialogRuns, 1);
+    EXPECT_EQ(host.dialogSawOutputPath, "/home/u/Videos");
+}
+
+TEST_F(ConverterAppTest, SecondCopyIsRefusedWhileTheFirstRunsAndAdmittedAfterwards) {
+    auto first = std::make_unique<ConverterApp>(home.Path().string(), home.Slash());
+    RecordingHost firstHost;
+    first->Run(firstHost);
+
+    ConverterApp second(home.Path().string(), home.Slash());
+    RecordingHost secondHost;
+    EXPECT_EQ(second.Run(secondHost), 0);
+    EXPECT_EQ(secondHost.messages, (std::vector<std::string>{"Please exit from other softwares made by Orvelle first!"}));
+    EXPECT_EQ(secondHost.dialogRuns, 0);
+    EXPECT_FALSE(secondHost.colours);
+
+    first.reset();
+    ConverterApp third(home.Path().string(), home.Slash());
+    RecordingHost thirdHost;
+    third.Run(thirdHost);
+    EXPECT_TRUE(thirdHost.messages.empty());
+    EXPECT_EQ(thirdHost.dialogRuns, 1);
+}
+
+TEST_F(ConverterAppTest, UnusableLockFolderDoesNotKeepTheUserOut) {
+    ConverterApp application(home.Path().string(), (home / "missing" / "exchange").string() + "/");
+    RecordingHost host;
+    application.Run(host);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.dialogRuns, 1);
+}
+
+TEST_F(ConverterAppTest, SaveSettingsWritesChangesToTheFile) {
+    ConverterApp application(home.Path().string(), home.Slash());
+    application.GetSettings().OutputPath = "/srv/converted";
+    application.GetSettings().OverWriteType = AskBeforeOverwrite;
+    ASSERT_TRUE(application.SaveSettings());
+    EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=2\nOutputPath=/srv/converted\n");
+}
+
+}  // namespace

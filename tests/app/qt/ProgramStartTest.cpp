@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "BackgroundProcess.h"
+#include "FileText.h"
+#include "TempFolder.h"
+#include "XvfbServer.h"
+
+namespace {
+
+using testing_support::ReadText;
+
+constexpr auto kPatience = std::chrono::seconds(20);
+
+// Polls `done` until it holds or the patience runs out.
+bool Eventually(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+struct ShownWindow {
+    std::string title;
+    int x, y, width, height;
+};
+
+// A connection held for the whole test: an X server resets when its last
+// client leaves, and a program connecting during such a reset is refused.
+using XConnection = std::unique_ptr<Display, int (*)(Display*)>;
+
+XConnection Connect(const std::string& display) { return XConnection(XOpenDisplay(display.c_str()), XCloseDisplay); }
+
+// The mapped top-level windows (no window manager runs, so they are the
+// root's children).
+std::vector<ShownWindow> ShownWindows(Display* connection) {
+    std::vector<ShownWindow> shown;
+    Window root = DefaultRootWindow(connection), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(connection, root, &root, &parent, &children, &count)) return shown;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(connection, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        char* name = nullptr;
+        XFetchName(connection, children[i], &name);
+        shown.push_back({name ? name : "", attributes.x, attributes.y, attributes.width, attributes.height});
+        if (name) XFree(name);
+    }
+    if (children) XFree(children);
+    return shown;
+}
+
+int CountTitled(const std::vector<ShownWindow>& windows, const std::string& title) {
+    return static_cast<int>(std::ranges::count(windows, title, &ShownWindow::title));
+}
+
+// Whether some process holds a flock on `file`, read from /proc/locks so the
+// test never takes (and so never steals) the lock itself.
+bool FlockHeldOn(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return false;
+    const std::string inodeField = ":" + std::to_string(info.st_ino) + " ";
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("FLOCK") != std::string::npos && line.find(inodeField) != std::string::npos) return true;
+    return false;
+}
+
+// The real program, started the way a user starts it (on the offscreen
+// platform): the first start writes the settings file and holds the
+// single-instance lock while its window is open.
+TEST(ProgramStartTest, FirstStartWritesTheSettingsAndHoldsTheLock) {
+    testing_support::TempFolder home;
+    const std::string videos = (home / "Videos").string();
+    testing_support::BackgroundProcess program(
+        {ZELVANE_PROGRAM},
+        {{"ZELVANE_HOME", home.Path().string()}, {"XDG_VIDEOS_DIR", videos}, {"QT_QPA_PLATFORM", "offscreen"}});
+    ASSERT_TRUE(program.Started());
+
+    ASSERT_TRUE(Eventually([&] { return FlockHeldOn(home / "zelvane.lock") || !program.Running(); }));
+    ASSERT_TRUE(program.Running()) << "the program ended instead of showing its window";
+    EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=1\nOutputPath=" + videos + "\n");
+    EXPECT_TRUE(program.Running());
+}
+
+constexpr char kMainTitle[] = "Vintra Video To MP4 Converter";
+
+// On a real X server: the first copy shows its main window centred; a second
+// copy shows only its message box (captioned with the program's name) and
+// no main window of its own.
+TEST(ProgramStartTest, SecondCopyShowsOnlyTheExitMessage) {
+    testing_support::XvfbServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    XConnection connection = Connect(server.Display());
+    ASSERT_TRUE(connection);
+    testing_support::TempFolder home;
+    const std::map<std::string, std::string> environment = {
+        {"ZELVANE_HOME", home.Path().string()}, {"DISPLAY", server.Display()}, {"QT_QPA_PLATFORM", "xcb"}};
+
+    testing_support::BackgroundProcess first({ZELVANE_PROGRAM}, environment);
+    ASSERT_TRUE(Eventually([&] { return CountTitled(ShownWindows(connection.get()), kMainTitle) == 1; }))
+        << "the first copy showed no main window";
+    ASSERT_TRUE(Eventually([&] { return FlockHeldOn(home / "zelvane.lock"); }));
+    for (const auto& window : ShownWindows(connection.get())) {
+        if (window.title != kMainTitle) continue;
+        EXPECT_EQ(window.width, 720);
+        EXPECT_EQ(window.height, 540);
+        EXPECT_EQ(window.x, (640 - 720) / 2);
+        EXPECT_EQ(window.y, (480 - 540) / 2);
+    }
+
+    testing_support::BackgroundProcess second({ZELVANE_PROGRAM}, environment);
+    ASSERT_TRUE(Eventually([&] { return CountTitled(ShownWindows(connection.get()), "zelvane") == 1; }))
+        << "the second copy showed no message box";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(CountTitled(ShownWindows(connection.get()), kMainTitle), 1);
+    EXPECT_TRUE(first.Running());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The converter without its window: `zelvane --batch` fills a JobList from a
+// project file or from video files and converts it through the same
+// BatchRunner as the window's Convert; `zelvane --help` describes it.
+// Plain C++: the program's entry calls it before any window exists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/BatchOptions.h"
+#include "app/TerminalProgress.h"
+
+namespace app {
+
+enum BatchExitStatus : int {
+    kBatchSucceeded = 0,
+    kBatchFailed = 1,        // a Job failed, a file was left out, or the run could not start
+    kBatchWrongArguments = 2,
+    kBatchInterrupted = 130, // Ctrl+C stopped the run
+};
+
+// Runs the command line (arguments without the program's name) on the
+// given console; returns the exit status. Blocks until the run has ended.
+// Threads: the calling thread is the run's user-interface thread.
+int RunBatchCommand(const std::vector<std::string>& args, Console& console);
+
+// For the program's entry: whether argv asks for the command line, and
+// running it on the process's standard streams.
+bool IsCommandLineMode(int argc, char** argv);
+int RunCommandLine(int argc, char** argv);
+
+}  // namespace app

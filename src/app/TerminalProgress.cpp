@@ -1,0 +1,125 @@
+#include "app/TerminalProgress.h"
+
+#include <istream>
+#include <span>
+#include <ostream>
+
+#include "model/TextCase.h"
+
+namespace app {
+namespace {
+
+constexpr int kBarWidth = 20;
+constexpr int kPlainStep = 10;
+constexpr std::string_view kOkAnswers[] = {"o", "ok", "y", "yes"};
+constexpr std::string_view kCancelAnswers[] = {"c", "cancel", "n", "no"};
+
+std::string Bar(const char* name, int percent) {
+    const int filled = percent * kBarWidth / 100;
+    std::string percentText = std::to_string(percent);
+    percentText.insert(0, 3 - percentText.size(), ' ');
+    return std::string(name) + " [" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') + "] " +
+           percentText + "%";
+}
+
+std::string BarsLine(int jobPercent, int runPercent) {
+    return Bar("Job", jobPercent) + "   " + Bar("Run", runPercent);
+}
+
+bool IsOneOf(std::string_view answer, std::span<const std::string_view> choices) {
+    for (const std::string_view choice : choices) {
+        if (answer == choice) return true;
+    }
+    return false;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+TerminalProgress::TerminalProgress(Console& console, const model::JobList& jobs)
+    : console_(console), jobs_(jobs) {}
+
+void TerminalProgress::Tick(engine::BatchRunner& runner) {
+    std::lock_guard tick(tickMutex_);
+    if (timerRunning_) runner.UpdateProgress();
+}
+
+void TerminalProgress::StartProgressTimer() { timerRunning_ = true; }
+
+void TerminalProgress::StopProgressTimer() {
+    std::lock_guard tick(tickMutex_);
+    timerRunning_ = false;
+}
+
+void TerminalProgress::SelectRow(int index) {
+    const model::Job& job = jobs_.At(index);
+    std::lock_guard lock(outputMutex_);
+    PrintLine("[" + std::to_string(index + 1) + "/" + std::to_string(jobs_.Count()) + "] " + job.sourcePath +
+              " -> " + job.outputPath);
+}
+
+bool TerminalProgress::AskOkCancel(const std::string& question, const std::string& caption) {
+    std::lock_guard lock(outputMutex_);
+    ClearBars();
+    if (!console_.inIsTerminal) {
+        console_.out << caption << ": " << question << " No terminal to answer: skipped." << std::endl;
+        return false;
+    }
+    for (;;) {
+        console_.out << caption << ": " << question << " [o]k/[c]ancel: " << std::flush;
+        std::string answer;
+        if (!std::getline(console_.in, answer)) return false;
+        answer = model::AsciiLower(Trimmed(answer));
+        if (IsOneOf(answer, kOkAnswers)) return true;
+        if (IsOneOf(answer, kCancelAnswers)) return false;
+    }
+}
+
+void TerminalProgress::ShowMessage(const std::string& text) {
+    std::lock_guard lock(outputMutex_);
+    PrintLine(text);
+}
+
+void TerminalProgress::SetJobProgress(int percent) {
+    std::lock_guard lock(outputMutex_);
+    jobPercent_ = percent;
+    DrawBars();
+}
+
+void TerminalProgress::SetRunProgress(int percent) {
+    std::lock_guard lock(outputMutex_);
+    runPercent_ = percent;
+    DrawBars();
+}
+
+void TerminalProgress::ClearBars() {
+    if (!barsShown_) return;
+    console_.out << '\r' << std::string(BarsLine(0, 0).size(), ' ') << '\r';
+    barsShown_ = false;
+}
+
+void TerminalProgress::DrawBars() {
+    if (console_.outIsTerminal) {
+        console_.out << '\r' << BarsLine(jobPercent_, runPercent_) << std::flush;
+        barsShown_ = true;
+        return;
+    }
+    const int jobStep = jobPercent_ / kPlainStep;
+    const int runStep = runPercent_ / kPlainStep;
+    if (jobStep == printedJobStep_ && runStep == printedRunStep_) return;
+    printedJobStep_ = jobStep;
+    printedRunStep_ = runStep;
+    console_.out << "Job " << jobPercent_ << "%, run " << runPercent_ << "%" << std::endl;
+}
+
+void TerminalProgress::PrintLine(const std::string& text) {
+    ClearBars();
+    console_.out << text << std::endl;
+}
+
+}  // namespace app

@@ -47,12 +47,14 @@ constexpr OptionRow kOptions[] = {
     Value("-dvd-device", &CommandLine::dvdDevice),
     Value("-cdrom-device", &CommandLine::cdromDevice),
     Flag("-identify", &CommandLine::identify),
-    Value("-vo", &CommandLine::videoOutput),
-    Value("-ao", &CommandLine::audioOutput),
     Value("-wid", &CommandLine::windowId),
-    Value("-colorkey", &CommandLine::colorKey),
     Value("-currentfolder", &CommandLine::exchangeFolder),
-    // Playback tuning the engine does by default.
+    // The platform's default outputs are the only ones; the window's owner
+    // paints the colour key; the rest is playback tuning the engine does by
+    // default.
+    IgnoredValue("-vo"),
+    IgnoredValue("-ao"),
+    IgnoredValue("-colorkey"),
     IgnoredFlag("-framedrop"),
     IgnoredFlag("-slave"),
     IgnoredFlag("-keepaspect"),

@@ -39,10 +39,7 @@ struct CommandLine {
 
     // Modes, playback and exchange.
     bool identify = false;                     // -identify
-    std::optional<std::string> videoOutput;    // -vo
-    std::optional<std::string> audioOutput;    // -ao
     std::optional<std::string> windowId;       // -wid
-    std::optional<std::string> colorKey;       // -colorkey
     std::optional<std::string> exchangeFolder; // -currentfolder
 };
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "StopSignals.h"
+
 namespace kestrava {
 namespace {
 
@@ -12,7 +14,9 @@ constexpr int kControlReadsPerProgressWrite = 2;
 }  // namespace
 
 ControlMonitor::ControlMonitor(const ExchangeFiles& files)
-    : files_(files), command_(files.ReadCommand()), thread_([this](std::stop_token stop) { Follow(stop); }) {}
+    : files_(files), command_(files.ReadCommand()), thread_([this](std::stop_token stop) { Follow(stop); }) {
+    InstallStopSignals();
+}
 
 ControlMonitor::~ControlMonitor() {
     thread_.request_stop();
@@ -27,7 +31,7 @@ void ControlMonitor::Follow(std::stop_token stop) {
             changed_.wait_for(lock, stop, kControlPeriod, [] { return false; });
         }
         if (stop.stop_requested()) return;
-        const exchange::EngineCommand command = files_.ReadCommand();
+        const exchange::EngineCommand command = StopSignalled() ? exchange::Stop : files_.ReadCommand();
         if (command != command_.exchange(command)) {
             std::lock_guard lock(mutex_);
             changed_.notify_all();

@@ -1,6 +1,7 @@
 // The control and progress stage. A thread of its own follows vctrl.dat every
 // 50 ms and writes the position to vprog.dat every 100 ms, so both keep their
-// pace however long one step of the pipeline takes.
+// pace however long one step of the pipeline takes. A stop signal counts as
+// Stop (StopSignals.h).
 #pragma once
 
 #include <atomic>
@@ -14,7 +15,8 @@ namespace kestrava {
 
 class ControlMonitor {
 public:
-    // Reads vctrl.dat once, then starts the thread.
+    // Reads vctrl.dat once, starts the thread, and from now on takes stop
+    // signals as Stop.
     explicit ControlMonitor(const ExchangeFiles& files);
     // Stops the thread and writes the last position.
     ~ControlMonitor();

@@ -19,11 +19,7 @@ Decoder::Decoder(const AVStream& stream) : timeBase_(stream.time_base) {
     if (result < 0) Fail(std::string("cannot open the ") + codec->name + " decoder: " + AvErrorText(result));
 }
 
-bool Decoder::Send(const AVPacket* packet) {
-    const int result = avcodec_send_packet(context_.get(), packet);
-    if (result == AVERROR_EOF) return true;
-    return result >= 0;
-}
+void Decoder::Send(const AVPacket* packet) { avcodec_send_packet(context_.get(), packet); }
 
 bool Decoder::Receive(AVFrame& frame) {
     // EAGAIN, the end, and a damaged frame alike: nothing to hand on now.

@@ -9,9 +9,9 @@ class Decoder {
 public:
     explicit Decoder(const AVStream& stream);
 
-    // Hands over one packet (nullptr: end of stream). Returns false when the
-    // decoder rejected the packet as damaged; decoding goes on with the next.
-    bool Send(const AVPacket* packet);
+    // Hands over one packet (nullptr: end of stream). A damaged packet is
+    // skipped; decoding goes on with the next.
+    void Send(const AVPacket* packet);
     // Next decoded frame into `frame`; false when it needs more input or has
     // ended.
     bool Receive(AVFrame& frame);

@@ -94,9 +94,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-KeyValues ParseKeyValues(std::string_view text, char separator) {
+KeyValues ParseKeyValues(std::string_view text) {
     KeyValues pairs;
-    for (std::string_view item : Split(text, separator)) {
+    for (std::string_view item : Split(text, ':')) {
         if (item.empty()) continue;
         auto eq = item.find('=');
         if (eq == std::string_view::npos)

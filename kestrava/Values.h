@@ -34,7 +34,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // "k=v:k2=v2:flag" -> pairs in order; a bare flag has an empty value.
 using KeyValues = std::vector<std::pair<std::string, std::string>>;
-KeyValues ParseKeyValues(std::string_view text, char separator = ':');
+KeyValues ParseKeyValues(std::string_view text);
 
 // Value of the last pair named `key`, if any.
 const std::string* FindValue(const KeyValues& pairs, std::string_view key);

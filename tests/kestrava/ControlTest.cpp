@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -83,6 +84,22 @@ TEST_F(ControlTest, PauseHoldsRunResumesStopLeavesAPlayableFile) {
     ASSERT_TRUE(facts.video && facts.audio);
     EXPECT_GT(facts.video->duration, paused - 0.5);
     EXPECT_LT(facts.video->duration, 19.0);
+    EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
+}
+
+TEST_F(ControlTest, TerminationSignalEndsLikeStop) {
+    const auto source = LongSource();
+    const auto output = folder_ / "out.mp4";
+    Send(exchange::Run);
+    testing_support::BackgroundProcess engine(EngineArguments(source, kMpeg4At640 + " -o " + output.string(), folder_.Path()));
+    ASSERT_TRUE(WaitFor([&] { return Position() >= 1.0; })) << "no progress reported";
+    engine.Signal(SIGTERM);
+    const auto exitCode = engine.Wait(5s);
+    ASSERT_TRUE(exitCode.has_value());
+    EXPECT_EQ(*exitCode, 0);
+    const auto facts = testing_support::Probe(output);
+    ASSERT_TRUE(facts.video);
+    EXPECT_GT(facts.video->duration, 0.5);
     EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
 }
 

@@ -41,6 +41,10 @@ BackgroundProcess::~BackgroundProcess() {
     }
 }
 
+void BackgroundProcess::Signal(int signal) {
+    if (Running()) kill(pid_, signal);
+}
+
 bool BackgroundProcess::Running() { return Started() && !Wait(std::chrono::milliseconds(0)); }
 
 std::optional<int> BackgroundProcess::Wait(std::chrono::milliseconds timeout) {

@@ -27,6 +27,8 @@ public:
     // normally), or none when it still runs after `timeout`.
     std::optional<int> Wait(std::chrono::milliseconds timeout);
     bool Running();
+    // Sends `signal` to the process while it runs.
+    void Signal(int signal);
 
 private:
     pid_t pid_ = -1;

@@ -1,6 +1,9 @@
 #include "MediaFixtures.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -54,6 +57,31 @@ std::filesystem::path MakeClip(const std::filesystem::path& folder, const ClipRe
     argv.push_back(path.string());
     RunTool(argv);
     return path;
+}
+
+void WriteVideoCdFile(const std::filesystem::path& programStream, const std::filesystem::path& datFile) {
+    constexpr std::size_t kUserData = 2324;  // mode 2 form 2
+    constexpr std::uint8_t kSync[12] = {0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0};
+    constexpr std::uint8_t kHeaderAndSubheader[12] = {0, 2, 0, 2, 1, 1, 0x62, 0x0f, 1, 1, 0x62, 0x0f};
+    std::ifstream in(programStream, std::ios::binary);
+    const std::string stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string sectors;
+    for (std::size_t at = 0; at < stream.size(); at += kUserData) {
+        sectors.append(reinterpret_cast<const char*>(kSync), sizeof kSync);
+        sectors.append(reinterpret_cast<const char*>(kHeaderAndSubheader), sizeof kHeaderAndSubheader);
+        std::string data = stream.substr(at, kUserData);
+        data.resize(kUserData, '\0');
+        sectors += data;
+        sectors.append(4, '\0');  // error detection code, unchecked by readers
+    }
+    auto le32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 24)};
+    };
+    const std::string format = "fmt " + le32(16) + std::string(16, '\0');
+    std::ofstream out(datFile, std::ios::binary);
+    out << "RIFF" << le32(static_cast<std::uint32_t>(4 + format.size() + 8 + sectors.size())) << "CDXA" << format
+        << "data" << le32(static_cast<std::uint32_t>(sectors.size())) << sectors;
 }
 
 MediaFacts Probe(const std::filesystem::path& file) {

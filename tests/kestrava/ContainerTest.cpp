@@ -1,5 +1,5 @@
-// Identify mode on every kind of file the converter accepts: the whole
-// videoinfo.dat record and the ID_ lines.
+// Every kind of file the converter accepts: identify mode (the whole
+// videoinfo.dat record and the ID_ lines) and a conversion.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,34 +53,78 @@ const ContainerCase kContainers[] = {
     {"RawYuv", Recipe("clip.yuv", {"-s", "352x288", "-pix_fmt", "yuv420p", "-f", "rawvideo"}), 352, 288},
 };
 
-class IdentifyTest : public testing::TestWithParam<ContainerCase> {};
-
-TEST_P(IdentifyTest, WritesTheRecordAndPrintsTheFacts) {
-    const ContainerCase& c = GetParam();
-    TempFolder folder;
-    ClipRecipe recipe = c.recipe;
-    // Video-only containers get no sound.
-    recipe.audio = recipe.fileName.find(".y") == std::string::npos;
-    const auto source = testing_support::MakeClip(folder.Path(), recipe);
-    const auto result = RunEngine(source, " -vo null -nosound -identify", folder.Path());
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-
+// videoinfo.dat is written whole, with the length and the display size and
+// no DVD stream lists.
+void ExpectRecord(const std::filesystem::path& folder, int width, int height) {
     const auto recordPath = folder / exchange::kVideoInfoFileName;
     ASSERT_EQ(std::filesystem::file_size(recordPath), sizeof(exchange::VideoInfo));
     auto info = std::make_unique<exchange::VideoInfo>();
     std::ifstream(recordPath, std::ios::binary).read(reinterpret_cast<char*>(info.get()), sizeof *info);
     EXPECT_NEAR(info->duration, 2.0, 0.1);
-    EXPECT_EQ(info->width, c.displayWidth);
-    EXPECT_EQ(info->height, c.displayHeight);
+    EXPECT_EQ(info->width, width);
+    EXPECT_EQ(info->height, height);
     EXPECT_EQ(exchange::CountListed(info->audioIds), 0);
+    EXPECT_EQ(exchange::CountListed(info->subtitleIds), 0);
+}
+
+const std::string kPreset0 =
+    " -srate 44100 -vf scale=320:-2,harddup,expand=320:240:-1:-1:1 -oac lavc -ovc lavc -lavcopts "
+    "acodec=aac:abitrate=128:vcodec=mpeg4:vbitrate=1200:mbd=2:cmp=2:subcmp=2:trell=yes:v4mv=yes:aic=2:vglobal=1:"
+    "aglobal=1 -ffourcc mp4v -of lavf -lavfopts format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames";
+
+class ContainerTest : public testing::TestWithParam<ContainerCase> {
+protected:
+    // Video-only containers get no sound.
+    bool WithSound() const { return GetParam().recipe.fileName.find(".y") == std::string::npos; }
+
+    std::filesystem::path MakeSource() {
+        ClipRecipe recipe = GetParam().recipe;
+        recipe.audio = WithSound();
+        return testing_support::MakeClip(folder_.Path(), recipe);
+    }
+
+    TempFolder folder_;
+};
+
+TEST_P(ContainerTest, IdentifyWritesTheRecordAndPrintsTheFacts) {
+    const ContainerCase& c = GetParam();
+    const auto result = RunEngine(MakeSource(), " -vo null -nosound -identify", folder_.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ExpectRecord(folder_.Path(), c.displayWidth, c.displayHeight);
 
     EXPECT_NE(result.out.find("ID_VIDEO_WIDTH=" + std::to_string(c.displayWidth) + "\n"), std::string::npos);
     EXPECT_NE(result.out.find("ID_VIDEO_HEIGHT=" + std::to_string(c.displayHeight) + "\n"), std::string::npos);
     EXPECT_NE(result.out.find("ID_LENGTH=2."), std::string::npos) << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Containers, IdentifyTest, testing::ValuesIn(kContainers),
+TEST_P(ContainerTest, ConvertsToThePresetsMp4) {
+    const auto output = folder_ / "out.mp4";
+    const auto result = RunEngine(MakeSource(), kPreset0 + " -o " + output.string(), folder_.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto facts = testing_support::Probe(output);
+    ASSERT_TRUE(facts.video);
+    EXPECT_EQ(facts.video->width, 320);
+    EXPECT_EQ(facts.video->height, 240);
+    EXPECT_NEAR(facts.video->duration, 2.0, 0.041);
+    EXPECT_EQ(facts.audio.has_value(), WithSound());
+    if (facts.audio) {
+        EXPECT_NEAR(facts.audio->duration, 2.0, 0.06);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, ContainerTest, testing::ValuesIn(kContainers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The file a video CD's MPEGAV folder holds: RIFF/CDXA around raw sectors.
+TEST(VideoCdFileTest, IdentifiesTheProgramStreamInside) {
+    TempFolder folder;
+    const auto stream = testing_support::MakeClip(
+        folder.Path(), Recipe("vcd.mpg", {"-f", "vcd", "-s", "352x288", "-c:v", "mpeg1video", "-b:v", "1150k", "-c:a", "mp2"}));
+    testing_support::WriteVideoCdFile(stream, folder / "AVSEQ01.DAT");
+    const auto result = RunEngine(folder / "AVSEQ01.DAT", " -vo null -nosound -identify", folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ExpectRecord(folder.Path(), 384, 288);
+}
 
 }  // namespace
 }  // namespace kestrava_tests

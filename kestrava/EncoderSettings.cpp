@@ -9,17 +9,18 @@
 namespace kestrava {
 namespace {
 
-struct Target {
-    AVCodecContext& context;
-    Dictionary& options;
-};
-
 enum class Scope { Any, Mpeg4, H264, Elsewhere };
 
+// A key either sets a whole number field (checked against its bounds), turns
+// on a codec flag, or does something of its own.
 struct SettingRow {
     std::string_view key;
     Scope scope;
-    void (*apply)(const std::string& key, const std::string& value, Target& target);
+    int AVCodecContext::*field = nullptr;
+    int low = 0;
+    int high = 0;
+    int flag = 0;
+    void (*apply)(const std::string& key, const std::string& value, AVCodecContext&, Dictionary&) = nullptr;
 };
 
 int Number(const std::string& key, const std::string& value, int low, int high) {
@@ -28,81 +29,68 @@ int Number(const std::string& key, const std::string& value, int low, int high) 
     return *parsed;
 }
 
+// A bare key or any value but "0" and "no" switches a setting on.
 bool Switch(const std::string& value) { return value != "0" && value != "no"; }
 
 constexpr int kMaxKbits = 1000000;
 
-void BitRate(const std::string& key, const std::string& value, Target& target) {
-    target.context.bit_rate = std::int64_t{Number(key, value, 1, kMaxKbits)} * 1000;
-}
-void MaxRate(const std::string& key, const std::string& value, Target& target) {
-    target.context.rc_max_rate = std::int64_t{Number(key, value, 1, kMaxKbits)} * 1000;
-    // A buffer of one second at the maximum rate.
-    target.context.rc_buffer_size = static_cast<int>(target.context.rc_max_rate);
-}
-void RateTolerance(const std::string& key, const std::string& value, Target& target) {
-    target.context.bit_rate_tolerance = Number(key, value, 1, kMaxKbits) * 1000;
-}
-void KeyInterval(const std::string& key, const std::string& value, Target& target) {
-    target.context.gop_size = Number(key, value, 1, 100000);
-}
-void Level(const std::string& key, const std::string& value, Target& target) {
-    target.context.level = Number(key, value, 9, 62);
-}
-void QuantizerMin(const std::string& key, const std::string& value, Target& target) {
-    target.context.qmin = Number(key, value, 1, 69);
-}
-void QuantizerMax(const std::string& key, const std::string& value, Target& target) {
-    target.context.qmax = Number(key, value, 1, 69);
-}
-void Coder(const std::string& key, const std::string& value, Target& target) {
-    target.options.Set("coder", Number(key, value, 0, 1) ? "cabac" : "cavlc");
-}
-void BitExact(const std::string&, const std::string& value, Target& target) {
-    if (Switch(value)) target.context.flags |= AV_CODEC_FLAG_BITEXACT;
-}
-void FourMotionVectors(const std::string&, const std::string& value, Target& target) {
-    if (Switch(value)) target.context.flags |= AV_CODEC_FLAG_4MV;
-}
-void Trellis(const std::string&, const std::string& value, Target& target) {
-    target.context.trellis = Switch(value) ? 1 : 0;
-}
-void MacroblockDecision(const std::string& key, const std::string& value, Target& target) {
-    target.context.mb_decision = Number(key, value, 0, 2);
-}
-void Compare(const std::string& key, const std::string& value, Target& target) {
-    target.context.me_cmp = Number(key, value, 0, 15);
-}
-void SubCompare(const std::string& key, const std::string& value, Target& target) {
-    target.context.me_sub_cmp = Number(key, value, 0, 15);
+std::int64_t BitsPerSecond(const std::string& key, const std::string& value) {
+    return std::int64_t{Number(key, value, 1, kMaxKbits)} * 1000;
 }
 
+void BitRate(const std::string& key, const std::string& value, AVCodecContext& context, Dictionary&) {
+    context.bit_rate = BitsPerSecond(key, value);
+}
+void MaxRate(const std::string& key, const std::string& value, AVCodecContext& context, Dictionary&) {
+    context.rc_max_rate = BitsPerSecond(key, value);
+    // A buffer of one second at the maximum rate.
+    context.rc_buffer_size = static_cast<int>(context.rc_max_rate);
+}
+void RateTolerance(const std::string& key, const std::string& value, AVCodecContext& context, Dictionary&) {
+    context.bit_rate_tolerance = static_cast<int>(BitsPerSecond(key, value));
+}
+void Coder(const std::string& key, const std::string& value, AVCodecContext&, Dictionary& options) {
+    options.Set("coder", Number(key, value, 0, 1) ? "cabac" : "cavlc");
+}
+void Trellis(const std::string&, const std::string& value, AVCodecContext& context, Dictionary&) {
+    context.trellis = Switch(value) ? 1 : 0;
+}
+
+constexpr SettingRow Field(std::string_view key, Scope scope, int AVCodecContext::*field, int low, int high) {
+    return {key, scope, field, low, high, 0, nullptr};
+}
+constexpr SettingRow Flag(std::string_view key, Scope scope, int flag) { return {key, scope, nullptr, 0, 0, flag, nullptr}; }
+constexpr SettingRow Own(std::string_view key, Scope scope, decltype(SettingRow::apply) apply) {
+    return {key, scope, nullptr, 0, 0, 0, apply};
+}
+constexpr SettingRow Skipped(std::string_view key) { return {key, Scope::Elsewhere, nullptr, 0, 0, 0, nullptr}; }
+
 constexpr SettingRow kSettings[] = {
-    {"vcodec", Scope::Elsewhere, nullptr},
-    {"acodec", Scope::Elsewhere, nullptr},
-    {"abitrate", Scope::Elsewhere, nullptr},
-    // The container decides on global headers.
-    {"vglobal", Scope::Elsewhere, nullptr},
-    {"aglobal", Scope::Elsewhere, nullptr},
-    {"vbitrate", Scope::Any, BitRate},
-    {"vrc_maxrate", Scope::Any, MaxRate},
-    {"vratetol", Scope::Any, RateTolerance},
-    {"keyint", Scope::Any, KeyInterval},
-    {"vqmin", Scope::Any, QuantizerMin},
-    {"vqmax", Scope::Any, QuantizerMax},
-    {"bit_exact", Scope::Any, BitExact},
-    {"trell", Scope::Any, Trellis},
-    {"level", Scope::H264, Level},
-    {"coder", Scope::H264, Coder},
-    {"v4mv", Scope::Mpeg4, FourMotionVectors},
-    {"mbd", Scope::Mpeg4, MacroblockDecision},
-    {"cmp", Scope::Mpeg4, Compare},
-    {"subcmp", Scope::Mpeg4, SubCompare},
+    // Read where the encoders are chosen; the container decides on global headers.
+    Skipped("vcodec"),
+    Skipped("acodec"),
+    Skipped("abitrate"),
+    Skipped("vglobal"),
+    Skipped("aglobal"),
+    Own("vbitrate", Scope::Any, BitRate),
+    Own("vrc_maxrate", Scope::Any, MaxRate),
+    Own("vratetol", Scope::Any, RateTolerance),
+    Own("trell", Scope::Any, Trellis),
+    Field("keyint", Scope::Any, &AVCodecContext::gop_size, 1, 100000),
+    Field("vqmin", Scope::Any, &AVCodecContext::qmin, 1, 69),
+    Field("vqmax", Scope::Any, &AVCodecContext::qmax, 1, 69),
+    Flag("bit_exact", Scope::Any, AV_CODEC_FLAG_BITEXACT),
+    Field("level", Scope::H264, &AVCodecContext::level, 9, 62),
+    Own("coder", Scope::H264, Coder),
+    Flag("v4mv", Scope::Mpeg4, AV_CODEC_FLAG_4MV),
+    Field("mbd", Scope::Mpeg4, &AVCodecContext::mb_decision, 0, 2),
+    Field("cmp", Scope::Mpeg4, &AVCodecContext::me_cmp, 0, 15),
+    Field("subcmp", Scope::Mpeg4, &AVCodecContext::me_sub_cmp, 0, 15),
     // Quarter-pel would take MPEG-4 out of the simple profile; vme and aic
     // belong to encoders we do not use.
-    {"qpel", Scope::Elsewhere, nullptr},
-    {"vme", Scope::Elsewhere, nullptr},
-    {"aic", Scope::Elsewhere, nullptr},
+    Skipped("qpel"),
+    Skipped("vme"),
+    Skipped("aic"),
 };
 
 const SettingRow* FindSetting(std::string_view key) {
@@ -121,17 +109,23 @@ bool Applies(Scope scope, VideoCodec codec) {
     return false;
 }
 
+void Apply(const SettingRow& row, const std::string& key, const std::string& value, AVCodecContext& context,
+           Dictionary& options) {
+    if (row.field) context.*(row.field) = Number(key, value, row.low, row.high);
+    if (row.flag && Switch(value)) context.flags |= row.flag;
+    if (row.apply) row.apply(key, value, context, options);
+}
+
 }  // namespace
 
 void ApplyVideoSettings(const VideoEncoding& encoding, AVCodecContext& context, Dictionary& options) {
-    Target target{context, options};
     for (const auto& [key, value] : encoding.settings) {
         const SettingRow* row = FindSetting(key);
         if (!row) {
             std::fprintf(stderr, "kestrava: ignoring unknown encoder setting \"%s\"\n", key.c_str());
             continue;
         }
-        if (Applies(row->scope, encoding.codec)) row->apply(key, value, target);
+        if (Applies(row->scope, encoding.codec)) Apply(*row, key, value, context, options);
     }
 }
 

@@ -57,6 +57,15 @@ TEST_P(RefusalTest, EndsWithOneLineAndNoFile) {
 INSTANTIATE_TEST_SUITE_P(CommandLines, RefusalTest, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(UnwritableOutputTest, EndsWithOneLine) {
+    TempFolder folder;
+    const auto source = testing_support::MakeClip(folder.Path(), {"source.mp4", {"-c:v", "libx264", "-c:a", "aac"}, 1.0});
+    // No process may create files in /proc, whoever runs the tests.
+    const auto result = RunEngine(source, " -srate 44100 -ovc frameno -oac mp3lame -of rawaudio -o /proc/out.mp3",
+                                  folder.Path());
+    EXPECT_TRUE(FailedWithOneLine(result)) << result.err;
+}
+
 struct BadSource {
     const char* name;
     const char* content;  // nullptr: the file does not exist

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 
-#include "ScopedEnvironment.h"
 #include "FileText.h"
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "app/ConverterApp.h"
 

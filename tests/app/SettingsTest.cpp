@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 
-#include "ScopedEnvironment.h"
 #include "FileText.h"
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "app/Settings.h"
 
@@ -34,26 +35,35 @@ TEST_F(SettingsTest, FileNameInTheProgramFolder) {
     EXPECT_EQ(GetSettingsFilePath("/home/u/.config/zelvane/"), "/home/u/.config/zelvane/zelvane5.ini");
 }
 
-TEST_F(SettingsTest, FirstStartWritesTheDefaults) {
-    Start();
-    EXPECT_EQ(settings.OverWriteType, OverwriteExisting);
-    EXPECT_EQ(settings.OutputPath, "/home/u/Videos");
-    EXPECT_EQ(ReadText(file), "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n");
-}
+struct StartCase {
+    const char* name;
+    std::optional<std::string> fileBefore;   // none: no settings file yet
+    int overWriteType;
+    std::string outputPath;
+    std::string fileAfter;
+};
 
-TEST_F(SettingsTest, StoredValuesAreKept) {
-    WriteText(file, "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n");
-    Start();
-    EXPECT_EQ(settings.OverWriteType, SkipExisting);
-    EXPECT_EQ(settings.OutputPath, "/data/out");
-    EXPECT_EQ(ReadText(file), "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n");
-}
+// What a start reads and what it leaves in the file.
+const StartCase kStartCases[] = {
+    {"first start", std::nullopt, OverwriteExisting, "/home/u/Videos",
+     "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n"},
+    {"stored values kept", "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n", SkipExisting, "/data/out",
+     "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n"},
+    {"text overwrite type", "[GENERAL]\nOverWriteType=abc\nOutputPath=/data/out\n", 0, "/data/out",
+     "[GENERAL]\nOverWriteType=0\nOutputPath=/data/out\n"},
+    {"no GENERAL section", "[OTHER]\nOverWriteType=3\n", OverwriteExisting, "/home/u/Videos",
+     "[OTHER]\nOverWriteType=3\n\n[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n"},
+};
 
-TEST_F(SettingsTest, TextOverwriteTypeReadsAsZeroAndIsWrittenBackAsZero) {
-    WriteText(file, "[GENERAL]\nOverWriteType=abc\nOutputPath=/data/out\n");
-    Start();
-    EXPECT_EQ(settings.OverWriteType, 0);
-    EXPECT_EQ(ReadText(file), "[GENERAL]\nOverWriteType=0\nOutputPath=/data/out\n");
+TEST_F(SettingsTest, StartReadsAndWritesBackTheSettings) {
+    for (const auto& c : kStartCases) {
+        std::filesystem::remove(file);
+        if (c.fileBefore) WriteText(file, *c.fileBefore);
+        Start();
+        EXPECT_EQ(settings.OverWriteType, c.overWriteType) << c.name;
+        EXPECT_EQ(settings.OutputPath, c.outputPath) << c.name;
+        EXPECT_EQ(ReadText(file), c.fileAfter) << c.name;
+    }
 }
 
 TEST_F(SettingsTest, LongOutputPathIsCutTo255Characters) {
@@ -61,13 +71,6 @@ TEST_F(SettingsTest, LongOutputPathIsCutTo255Characters) {
     WriteText(file, "[GENERAL]\nOutputPath=" + longPath + "\n");
     LoadSettings(settings, file);
     EXPECT_EQ(settings.OutputPath, longPath.substr(0, 255));
-}
-
-TEST_F(SettingsTest, FileWithoutTheSectionReadsAsMissingAndGainsIt) {
-    WriteText(file, "[OTHER]\nOverWriteType=3\n");
-    Start();
-    EXPECT_EQ(settings.OverWriteType, OverwriteExisting);
-    EXPECT_EQ(ReadText(file), "[OTHER]\nOverWriteType=3\n\n[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n");
 }
 
 TEST_F(SettingsTest, UnwritableFileFailsQuietlyAndKeepsTheValues) {

@@ -6,6 +6,7 @@
 #include "engine/CommandBuilder.h"
 #include "engine/ConversionPieces.h"
 #include "engine/Identify.h"
+#include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 
@@ -38,6 +39,8 @@ private:
         // Stop may have come after the last check: its Stop record was then
         // written after our Run, and the engine would end at once anyway.
         if (Stopped()) return false;
+        // The last position of the previous run must not show as this one's.
+        platform::DeleteFileUntilGone(exchange_.ProgressPath());
         platform::ProcessOutcome outcome;
         const bool started = platform::StartEngine(BuildConversionCommand(job_, piece), true, &outcome);
         if (Stopped() || startsAtSpanEnd) return false;

@@ -38,7 +38,8 @@ bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outc
     ProcessOutcome local;
     ProcessOutcome& result = outcome ? *outcome : local;
     result = {};
-    auto pid = SpawnProcess(ProgramArguments(commandLine), false);
+    // Nothing reads what the engine prints; its errors still reach stderr.
+    auto pid = SpawnProcess(ProgramArguments(commandLine), false, true);
     if (!pid) return false;
     result.created = true;
     result.pid = *pid;

@@ -15,7 +15,8 @@ struct ProcessOutcome {
 // Splits commandLine by the Windows rules (CommandLine.h) and starts the first
 // token as the program with posix_spawn, in the caller's environment and
 // folder. Returns true when the process was created; with wait, returns after
-// it has ended. The outcome, when asked for, tells how it ended.
+// it has ended. The outcome, when asked for, tells how it ended. The engine's
+// standard output is discarded.
 // Thread-safe; may be called from any thread.
 bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outcome = nullptr);
 

@@ -1,6 +1,8 @@
 #include "platform/Spawn.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -9,16 +11,20 @@ extern char** environ;
 
 namespace platform {
 
-std::optional<pid_t> SpawnProcess(const std::vector<std::string>& argv, bool searchPath) {
+std::optional<pid_t> SpawnProcess(const std::vector<std::string>& argv, bool searchPath, bool discardOutput) {
     if (argv.empty() || argv.front().empty()) return std::nullopt;
     std::vector<char*> pointers;
     pointers.reserve(argv.size() + 1);
     for (const auto& argument : argv) pointers.push_back(const_cast<char*>(argument.c_str()));
     pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (discardOutput) ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     const int result = searchPath
-        ? ::posix_spawnp(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ)
-        : ::posix_spawn(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ);
+        ? ::posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ)
+        : ::posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
     if (result != 0) return std::nullopt;
     return pid;
 }

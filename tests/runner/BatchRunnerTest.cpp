@@ -363,6 +363,16 @@ TEST_F(BatchRunnerTest, TheTimerTickMovesTheBarsFromVprog) {
     EXPECT_EQ(host.Calls().size(), 2u);
 }
 
+TEST_F(BatchRunnerTest, ThePositionOfAnEarlierRunIsNotReadAsTheNewOnes) {
+    AddJob("a", 60);
+    Script({"fail a.avi"});   // ends before it writes a position
+    const double stale = 30.0;
+    std::ofstream(home / "vprog.dat", std::ios::binary).write(reinterpret_cast<const char*>(&stale), 8);
+    Run();
+    EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
+    EXPECT_FALSE(fs::exists(home / "vprog.dat"));
+}
+
 TEST_F(BatchRunnerTest, TheTimerTickStopsTheTimerOnAnEmptyList) {
     state.currentJob = 1;
     runner.UpdateProgress();

@@ -13,8 +13,6 @@ std::vector<std::string> ReadLines(const fs::path& file) {
     return lines;
 }
 
-void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
-
 namespace {
 
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FileText.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "platform/PowerControl.h"
@@ -50,6 +51,6 @@ public:
 };
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file);
-void WriteText(const std::filesystem::path& file, const std::string& text);
+using testing_support::WriteText;
 
 }  // namespace runner_testing

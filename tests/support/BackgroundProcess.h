@@ -23,6 +23,7 @@ public:
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     // The exit code once the process has ended (-1 when it did not end
     // normally), or none when it still runs after `timeout`.
     std::optional<int> Wait(std::chrono::milliseconds timeout);

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
+#include "BackgroundProcess.h"
+#include "MediaFixtures.h"
+#include "RunnerFixture.h"
+#include "Subprocess.h"
+#include "platform/ProcessEnumerator.h"
+
+namespace fs = std::filesystem;
+using namespace runner_testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The program as a user starts it: its own copy in a folder of the test, so
+// it finds the engine placed beside it and no other test's engine.
+class BatchProgramTest : public FakeEngineTest {
+protected:
+    BatchProgramTest() {
+        fs::copy_file(ZELVANE_PROGRAM, program);
+        environment.Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Unset("QT_QPA_PLATFORM");
+    }
+
+    // Puts the real engine beside the program instead of the fake one.
+    void UseRealEngine() {
+        fs::copy_file(KESTRAVA_PROGRAM, engineFolder / "kestrava", fs::copy_options::overwrite_existing);
+        environment.Unset("ZELVANE_ENGINE");
+    }
+
+    const fs::path program = engineFolder / "zelvane";
+};
+
+TEST_F(BatchProgramTest, HelpNeedsNoDisplay) {
+    const auto result = testing_support::Run({program.string(), "--help"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("zelvane --batch"), std::string::npos);
+}
+
+TEST_F(BatchProgramTest, CtrlCStopsTheRunAndTheEngine) {
+    const std::string a = Source("a.avi", 60);
+    const std::string b = Source("b.avi", 60);
+    Script({"hold a.avi"});
+    testing_support::BackgroundProcess batch(
+        {program.string(), "--batch", "--output-folder", output.Path().string(), a, b});
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!fs::exists(home / "engine_waiting.txt") && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(fs::exists(home / "engine_waiting.txt"));
+
+    ::kill(batch.Pid(), SIGINT);
+    EXPECT_EQ(batch.Wait(20s), 130);
+    EXPECT_FALSE(platform::IsProcessRunning(enginePath.string()));
+    EXPECT_EQ(EngineRuns(), (std::vector<std::string>{"identify a.avi", "identify b.avi", "convert -> a.mp4"}));
+}
+
+TEST_F(BatchProgramTest, TwoClipsConvertWithPresetsZeroAndThreeThroughTheRealEngine) {
+    UseRealEngine();
+    using testing_support::MakeClip;
+    const fs::path one = MakeClip(media.Path(), {"one.mp4", {"-c:v", "mpeg4", "-c:a", "aac"}, 2.0, "320x240"});
+    const fs::path two = MakeClip(media.Path(), {"two.avi", {"-c:v", "mjpeg", "-c:a", "pcm_s16le"}, 1.5, "176x144"});
+
+    for (const auto& [profile, format] : {std::pair{"0", "mp4"}, std::pair{"3", "mp3"}}) {
+        const fs::path folder = output / profile;
+        const auto result = testing_support::Run({program.string(), "--batch", "--profile", profile, "--output-folder",
+                                 folder.string(), one.string(), two.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+        EXPECT_NE(result.out.find("Complete!\n"), std::string::npos) << result.out;
+
+        for (const auto& [name, seconds] : {std::pair{"one", 2.0}, std::pair{"two", 1.5}}) {
+            const testing_support::MediaFacts facts =
+                testing_support::Probe(folder / (std::string(name) + "." + format));
+            EXPECT_NEAR(facts.duration, seconds, 0.3) << name << " " << format;
+            ASSERT_TRUE(facts.audio) << name;
+            if (std::string(format) == "mp4") {
+                ASSERT_TRUE(facts.video) << name;
+                EXPECT_EQ(facts.video->codec, "mpeg4");
+                EXPECT_EQ(facts.video->width, 320);
+                EXPECT_EQ(facts.video->height, 240);
+                EXPECT_EQ(facts.audio->codec, "aac");
+            } else {
+                EXPECT_FALSE(facts.video) << name;
+                EXPECT_EQ(facts.audio->codec, "mp3");
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -58,9 +58,11 @@ void TerminalProgress::StopProgressTimer() {
 
 void TerminalProgress::SelectRow(int index) {
     const model::Job& job = jobs_.At(index);
+    std::string line = "[";
+    line.append(std::to_string(index + 1)).append("/").append(std::to_string(jobs_.Count())).append("] ");
+    line.append(job.sourcePath).append(" -> ").append(job.outputPath);
     std::lock_guard lock(outputMutex_);
-    PrintLine("[" + std::to_string(index + 1) + "/" + std::to_string(jobs_.Count()) + "] " + job.sourcePath +
-              " -> " + job.outputPath);
+    PrintLine(line);
 }
 
 bool TerminalProgress::AskOkCancel(const std::string& question, const std::string& caption) {

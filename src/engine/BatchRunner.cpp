@@ -19,7 +19,7 @@ constexpr auto kKillLanding = 1s;
 
 }  // namespace
 
-BatchRunner::BatchRunner(model::JobList& jobs, app::ConversionState& state, const app::Settings& settings,
+BatchRunner::BatchRunner(const model::JobList& jobs, app::ConversionState& state, const app::Settings& settings,
                          RunHost& host, platform::PowerControl& power)
     : jobs_(jobs), state_(state), settings_(settings), host_(host), power_(power) {
     timerExchange_.Bind(platform::ExchangeFolder());

@@ -16,7 +16,7 @@ namespace engine {
 
 class BatchRunner {
 public:
-    BatchRunner(model::JobList& jobs, app::ConversionState& state, const app::Settings& settings,
+    BatchRunner(const model::JobList& jobs, app::ConversionState& state, const app::Settings& settings,
                 RunHost& host, platform::PowerControl& power);
     // Stops a run that is still alive and waits for its thread, so it must
     // not be destroyed while a host call of that thread waits on this thread.
@@ -50,7 +50,7 @@ public:
 private:
     void ConversionThread();
 
-    model::JobList& jobs_;
+    const model::JobList& jobs_;
     app::ConversionState& state_;
     const app::Settings& settings_;
     RunHost& host_;

@@ -65,10 +65,10 @@ private:
         if (job_.clipVideo == 1) {
             const double clipLength = job_.clipEnd - job_.clipStart;
             if (length > clipLength) return;
-            const int middlePieces = std::max(1, static_cast<int>(clipLength / length));
-            if (!RunSplitPieces(middlePieces, length)) return;
-            const int last = middlePieces + 1;
-            RunPiece(LastClipPiece(job_, last, length), StartsAtEnd(last, length, job_.clipEnd));
+            const int piecesBeforeLast = std::max(1, static_cast<int>(clipLength / length));
+            if (!RunSplitPieces(piecesBeforeLast, length)) return;
+            const int last = piecesBeforeLast + 1;
+            RunPiece(LastClipPiece(job_, last, length), StartsAtSpanEnd(last, length));
         } else {
             RunSplitPieces(static_cast<int>(job_.duration / length) + 1, length);
         }
@@ -78,17 +78,16 @@ private:
     bool RunSplitPieces(int last, double length) {
         for (int number = 2; number <= last; ++number) {
             if (Stopped()) return false;
-            RunPiece(SplitPiece(job_, number, length), StartsAtEnd(number, length, SpanEnd()));
+            RunPiece(SplitPiece(job_, number, length), StartsAtSpanEnd(number, length));
         }
         return !Stopped();
     }
 
-    double SpanEnd() const { return job_.clipVideo == 1 ? job_.clipEnd : job_.duration; }
-
     // The measured length of piece 1 is not exact, so a split window can
-    // start at the very end of the span; the engine may find nothing to
-    // convert there, and that is no failure of the Job.
-    bool StartsAtEnd(int number, double length, double end) const {
+    // start at the very end of the clip or source; the engine may find
+    // nothing to convert there, and that is no failure of the Job.
+    bool StartsAtSpanEnd(int number, double length) const {
+        const double end = job_.clipVideo == 1 ? job_.clipEnd : job_.duration;
         return job_.clipStart + (number - 1) * length > end - kEndTolerance;
     }
 

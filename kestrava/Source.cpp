@@ -13,6 +13,10 @@ namespace {
 
 double Seconds(std::int64_t timestamp) { return static_cast<double>(timestamp) / AV_TIME_BASE; }
 
+constexpr int kSeekAttempts = 8;              // margins 0, 0.5 s, 1 s, ... 32 s
+constexpr double kFirstSeekMargin = 0.5;
+constexpr int kKeyFrameSearchPackets = 4096;
+
 struct SourceKind {
     std::string_view prefix;
     std::unique_ptr<Source> (*open)(const SourceSelection&);
@@ -48,10 +52,39 @@ double Source::Origin() const {
 
 void Source::SeekTo(double seconds) {
     if (seconds <= 0) return;
-    const auto target = static_cast<std::int64_t>((Origin() + seconds) * AV_TIME_BASE);
-    if (avformat_seek_file(format_.get(), -1, INT64_MIN, target, target, 0) < 0)
-        avformat_seek_file(format_.get(), -1, INT64_MIN, format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time,
-                           INT64_MAX, 0);
+    // Program and transport streams seek to any packet, not to a picture the
+    // decoder can start from; step back until a key frame comes first.
+    double margin = 0;
+    for (int attempt = 0; attempt < kSeekAttempts; ++attempt) {
+        const double from = seconds - margin;
+        if (from <= 0 || !SeekNear(from)) break;
+        if (KeyFrameComesBy(seconds)) {
+            SeekNear(from);
+            return;
+        }
+        margin = margin == 0 ? kFirstSeekMargin : margin * 2;
+    }
+    SeekNear(0);
+}
+
+bool Source::SeekNear(double seconds) {
+    const std::int64_t origin = format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
+    const auto target = origin + static_cast<std::int64_t>(seconds * AV_TIME_BASE);
+    return avformat_seek_file(format_.get(), -1, INT64_MIN, target, target, 0) >= 0;
+}
+
+bool Source::KeyFrameComesBy(double seconds) {
+    const int video = VideoStream();
+    if (video < 0) return true;
+    const AVRational timeBase = format_->streams[video]->time_base;
+    Packet packet = MakePacket();
+    for (int read = 0; read < kKeyFrameSearchPackets && ReadPacket(*packet); ++read) {
+        PacketUnref unref{packet.get()};
+        if (packet->stream_index != video || !(packet->flags & AV_PKT_FLAG_KEY)) continue;
+        const std::int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        return stamp == AV_NOPTS_VALUE || stamp * av_q2d(timeBase) - Origin() <= seconds;
+    }
+    return false;
 }
 
 bool Source::ReadPacket(AVPacket& packet) {

@@ -61,6 +61,10 @@ protected:
     explicit Source(InputContext format);
 
 private:
+    bool SeekNear(double seconds);
+    // Whether the first video key frame read from here is not later than `seconds`.
+    bool KeyFrameComesBy(double seconds);
+
     InputContext format_;
 };
 

@@ -112,6 +112,18 @@ TEST_P(ContainerTest, ConvertsToThePresetsMp4) {
     }
 }
 
+// A span that starts between two key frames still has every picture of it:
+// the seek steps back to a key frame and the frames before the start are dropped.
+TEST_P(ContainerTest, SpanStartingBetweenKeyFramesKeepsEveryPicture) {
+    const auto output = folder_ / "span.mp4";
+    const auto result =
+        RunEngine(MakeSource(), kPreset0 + " -ss 1.000000 -endpos 0.800000 -o " + output.string(), folder_.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto facts = testing_support::Probe(output);
+    ASSERT_TRUE(facts.video);
+    EXPECT_NEAR(facts.video->duration, 0.8, 0.041);
+}
+
 INSTANTIATE_TEST_SUITE_P(Containers, ContainerTest, testing::ValuesIn(kContainers),
                          [](const auto& info) { return std::string(info.param.name); });
 

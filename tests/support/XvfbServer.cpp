@@ -24,7 +24,7 @@ XvfbServer::XvfbServer() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
     server_ = std::make_unique<BackgroundProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "640x480x24"},
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", "640x480x24"},
         std::map<std::string, std::string>{}, fds[1]);
     close(fds[1]);
     std::string number = ReadDisplayNumber(fds[0]);

@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include "ChainText.h"
+#include "platform/Numbers.h"
 
 namespace kestrava {
 namespace {
@@ -53,14 +54,14 @@ void Apply(const PanFilter& filter, int& channels, std::string& chain) {
     for (int in = 0; in < std::min(inputs, channels); ++in)
         for (int out = 0; out < filter.outputs; ++out)
             AddTerm(terms[static_cast<std::size_t>(out)],
-                    Decimal(filter.gains[static_cast<std::size_t>(in * filter.outputs + out)]) + "*c" +
+                    platform::FormatFixed(filter.gains[static_cast<std::size_t>(in * filter.outputs + out)]) + "*c" +
                         std::to_string(in));
     Append(chain, Pan(filter.outputs, terms));
     channels = filter.outputs;
 }
 
 void Apply(const VolumeFilter& filter, int&, std::string& chain) {
-    Append(chain, "volume=" + Decimal(filter.decibels) + "dB");
+    Append(chain, "volume=" + platform::FormatFixed(filter.decibels) + "dB");
     // Soft clipping: a look-ahead limiter at full scale leaves quieter sound
     // untouched and bends peaks down smoothly; its delay is compensated.
     if (filter.softClip) Append(chain, "alimiter=limit=1:level=false:latency=true");

@@ -16,7 +16,4 @@ void Append(std::string& chain, const std::string& filter);
 // "trim=..." for video or "atrim=..." for audio, with the matching setpts.
 std::string SpanTrim(const Span& span, bool audio);
 
-// "%.6f" in the C locale, whatever the process locale is.
-std::string Decimal(double value);
-
 }  // namespace kestrava

@@ -1,10 +1,10 @@
 #include "FileSource.h"
 
-#include <cctype>
 #include <cstring>
 #include <fstream>
 
 #include "EngineError.h"
+#include "Values.h"
 
 namespace kestrava {
 namespace {
@@ -16,12 +16,7 @@ public:
     explicit FileSource(InputContext format) : Source(std::move(format)) {}
 };
 
-bool HasYuvExtension(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string tail = path.substr(path.size() - 4);
-    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tail == ".yuv";
-}
+bool HasYuvExtension(const std::string& path) { return Lower(path).ends_with(".yuv"); }
 
 bool StartsWithYuv4Mpeg(const std::string& path) {
     char head[sizeof kYuv4MpegMagic - 1] = {};

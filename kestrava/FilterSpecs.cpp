@@ -1,6 +1,5 @@
 #include "FilterSpecs.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -78,8 +77,7 @@ AudioFilter ParsePan(const Arguments& args, std::string_view filter) {
 
 AudioFilter ParseVolume(const Arguments& args, std::string_view filter) {
     if (args.empty()) Unusable(filter);
-    std::string gain(args[0]);
-    for (char& c : gain) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string gain = Lower(args[0]);
     if (gain.ends_with("db")) gain.resize(gain.size() - 2);
     std::optional<double> decibels = ParseNumber(gain);
     if (!decibels || *decibels < -200 || *decibels > 60) Unusable(filter);

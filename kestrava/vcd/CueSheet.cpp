@@ -1,9 +1,10 @@
 #include "CueSheet.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/Numbers.h"
 
 namespace kestrava::vcd {
 namespace {
@@ -45,7 +46,7 @@ std::optional<std::vector<CueTrack>> ReadCueSheet(const std::string& path) {
         if (keyword == "FILE") {
             file = (folder / FileName(rest)).string();
         } else if (keyword == "TRACK") {
-            number = std::atoi(rest.c_str());
+            number = platform::ParseLeadingInt(rest);
         } else if (keyword == "INDEX" && rest.rfind("01 ", 0) == 0) {
             std::uint32_t sector = 0;
             if (number > 0 && !file.empty() && ParseMsf(rest.substr(3), sector))

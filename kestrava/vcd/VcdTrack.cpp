@@ -3,6 +3,7 @@
 #include "CueSheet.h"
 #include "EngineError.h"
 #include "RawSectors.h"
+#include "platform/UniqueFd.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -15,39 +16,23 @@
 namespace kestrava::vcd {
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { if (fd_ >= 0) close(fd_); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    int Release() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
 class ImageSectors final : public RawSectors {
 public:
     ImageSectors(const std::string& path, std::uint32_t first, std::uint32_t count)
         : RawSectors(first, count), file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    bool Opened() const { return file_.Get() >= 0; }
+    bool Opened() const { return file_.Valid(); }
 
 private:
     bool ReadRaw(std::uint32_t sector, std::uint8_t* raw) override {
         return pread(file_.Get(), raw, kRawSectorSize, off_t{sector} * kRawSectorSize) == kRawSectorSize;
     }
-    FileDescriptor file_;
+    platform::UniqueFd file_;
 };
 
 class DeviceSectors final : public RawSectors {
 public:
-    DeviceSectors(int fd, std::uint32_t first, std::uint32_t count) : RawSectors(first, count), device_(fd) {}
+    DeviceSectors(platform::UniqueFd device, std::uint32_t first, std::uint32_t count)
+        : RawSectors(first, count), device_(std::move(device)) {}
 
 private:
     bool ReadRaw(std::uint32_t sector, std::uint8_t* raw) override {
@@ -60,7 +45,7 @@ private:
         std::memcpy(raw, &address, sizeof address);
         return ioctl(device_.Get(), CDROMREADRAW, raw) == 0;
     }
-    FileDescriptor device_;
+    platform::UniqueFd device_;
 };
 
 [[noreturn]] void Unreadable(const std::string& device, int track, const std::string& why) {
@@ -95,16 +80,16 @@ std::uint32_t TrackStart(int fd, int track) {
 }
 
 std::unique_ptr<disc::ByteSource> FromDevice(const std::string& device, int track) {
-    int fd = open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) Unreadable(device, track, "the device cannot be opened");
-    FileDescriptor owner(fd);
+    platform::UniqueFd owner(open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!owner.Valid()) Unreadable(device, track, "the device cannot be opened");
+    const int fd = owner.Get();
     cdrom_tochdr header{};
     if (ioctl(fd, CDROMREADTOCHDR, &header) != 0) Unreadable(device, track, "no readable disc in the drive");
     if (track < header.cdth_trk0 || track > header.cdth_trk1) Unreadable(device, track, "the disc has no such track");
     std::uint32_t first = TrackStart(fd, track);
     std::uint32_t end = TrackStart(fd, track < header.cdth_trk1 ? track + 1 : CDROM_LEADOUT);
     if (end <= first) Unreadable(device, track, "the track is empty");
-    return std::make_unique<DeviceSectors>(owner.Release(), first, end - first);
+    return std::make_unique<DeviceSectors>(std::move(owner), first, end - first);
 }
 
 }  // namespace

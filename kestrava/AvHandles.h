@@ -2,37 +2,26 @@
 // its release function once; pipeline code never frees a handle by hand.
 #pragma once
 
-#include <memory>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavfilter/avfilter.h>
 #include <libavformat/avformat.h>
 }
 
+#include "OwnedHandle.h"
+
 namespace kestrava {
-
-template <typename T, auto Release>
-struct Releaser {
-    void operator()(T* handle) const { Release(handle); }
-};
-
-// For release functions that take T** and clear the caller's pointer.
-template <typename T, void (*Release)(T**)>
-struct PointerReleaser {
-    void operator()(T* handle) const { Release(&handle); }
-};
 
 inline void CloseInput(AVFormatContext* context) { avformat_close_input(&context); }
 
-using InputContext = std::unique_ptr<AVFormatContext, Releaser<AVFormatContext, CloseInput>>;
+using InputContext = Owned<AVFormatContext, CloseInput>;
 // An output context without its I/O: the muxer closes its AVIOContext itself.
-using OutputContext = std::unique_ptr<AVFormatContext, Releaser<AVFormatContext, avformat_free_context>>;
-using CodecContext = std::unique_ptr<AVCodecContext, PointerReleaser<AVCodecContext, avcodec_free_context>>;
-using Frame = std::unique_ptr<AVFrame, PointerReleaser<AVFrame, av_frame_free>>;
-using Packet = std::unique_ptr<AVPacket, PointerReleaser<AVPacket, av_packet_free>>;
-using FilterGraphHandle = std::unique_ptr<AVFilterGraph, PointerReleaser<AVFilterGraph, avfilter_graph_free>>;
-using FilterInOut = std::unique_ptr<AVFilterInOut, PointerReleaser<AVFilterInOut, avfilter_inout_free>>;
+using OutputContext = Owned<AVFormatContext, avformat_free_context>;
+using CodecContext = PointerOwned<AVCodecContext, avcodec_free_context>;
+using Frame = PointerOwned<AVFrame, av_frame_free>;
+using Packet = PointerOwned<AVPacket, av_packet_free>;
+using FilterGraphHandle = PointerOwned<AVFilterGraph, avfilter_graph_free>;
+using FilterInOut = PointerOwned<AVFilterInOut, avfilter_inout_free>;
 
 Frame MakeFrame();
 Packet MakePacket();

@@ -5,22 +5,12 @@
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
 
-#include <memory>
+#include "OwnedHandle.h"
 
 namespace kestrava::dvd {
 
-struct DvdReaderClose {
-    void operator()(dvd_reader_t* reader) const { DVDClose(reader); }
-};
-struct IfoClose {
-    void operator()(ifo_handle_t* ifo) const { ifoClose(ifo); }
-};
-struct DvdFileClose {
-    void operator()(dvd_file_t* file) const { DVDCloseFile(file); }
-};
-
-using DvdReaderPtr = std::unique_ptr<dvd_reader_t, DvdReaderClose>;
-using IfoPtr = std::unique_ptr<ifo_handle_t, IfoClose>;
-using DvdFilePtr = std::unique_ptr<dvd_file_t, DvdFileClose>;
+using DvdReaderPtr = Owned<dvd_reader_t, DVDClose>;
+using IfoPtr = Owned<ifo_handle_t, ifoClose>;
+using DvdFilePtr = Owned<dvd_file_t, DVDCloseFile>;
 
 }  // namespace kestrava::dvd

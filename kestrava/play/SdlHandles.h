@@ -4,18 +4,13 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include "OwnedHandle.h"
 
 namespace kestrava::play {
 
-template <typename T, void (*Release)(T*)>
-struct SdlRelease {
-    void operator()(T* handle) const { Release(handle); }
-};
-
-using WindowPtr = std::unique_ptr<SDL_Window, SdlRelease<SDL_Window, SDL_DestroyWindow>>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, SdlRelease<SDL_Renderer, SDL_DestroyRenderer>>;
-using TexturePtr = std::unique_ptr<SDL_Texture, SdlRelease<SDL_Texture, SDL_DestroyTexture>>;
+using WindowPtr = Owned<SDL_Window, SDL_DestroyWindow>;
+using RendererPtr = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using TexturePtr = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 // SDL_Init for the given subsystems; SDL_QuitSubSystem when the object goes.
 // Throws EngineError when SDL cannot start them.

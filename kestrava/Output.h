@@ -1,7 +1,7 @@
-// Where filtered frames go: a file (encoders and a muxer) today, a window
-// with sound later. The pipeline plans the streams, lets the output adjust
-// the formats it takes, builds its filters to deliver exactly that, and then
-// hands over frames in order.
+// Where filtered frames go: a file (encoders and a muxer) or a window with
+// sound. The pipeline plans the streams, lets the output adjust the formats
+// it takes, builds its filters to deliver exactly that, and then hands over
+// frames in order.
 #pragma once
 
 #include <optional>

@@ -3,15 +3,15 @@
 //   CommandLine -> Request     every option parsed and checked before any
 //                              work starts (CommandLine, Values, FilterSpecs)
 //   Source                     an opened demuxer plus the facts identify
-//                              reports; a file today (FileSource), a DVD
-//                              title or a VCD track as further kinds
-//                              (OpenSource picks the kind by prefix)
+//                              reports: a file (FileSource), a DVD title
+//                              (dvd/) or a video-CD track (vcd/); OpenSource
+//                              picks the kind by prefix
 //   Decoder                    one per chosen stream
 //   FilterGraph                the -vf/-af chains with the span's trim,
 //                              built by VideoChain and AudioChain to deliver
 //                              exactly what the output planned
 //   Output                     takes filtered frames: FileOutput (Encoder +
-//                              muxer) today, a window player later
+//                              muxer) or the window player (play/)
 //   ControlMonitor             vctrl.dat (Run/Pause/Stop) and vprog.dat on
 //                              a thread of its own (ExchangeFiles)
 //

@@ -1,6 +1,6 @@
-// Where media comes from: a file today; a DVD title (VOB data through a custom
-// AVIOContext) or a video-CD track are further kinds of Source. The pipeline
-// and identify mode see only this interface.
+// Where media comes from: a file, a DVD title (VOB data through a custom
+// AVIOContext) or a video-CD track. The pipeline and identify mode see only
+// this interface.
 #pragma once
 
 #include <memory>

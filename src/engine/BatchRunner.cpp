@@ -38,12 +38,14 @@ void BatchRunner::Convert() {
     if (app::GetRunState(state_) == app::RunState::Playing) host_.StopPreview();
     WaitForEnd();   // the thread of the last run has ended its work; reap it
     timerExchange_.Bind(platform::ExchangeFolder());
+    // Both before the thread starts: a Stop pressed before the thread has
+    // run a line must not be undone by it.
+    state_.stopFlag = 0;
     state_.runAlive = true;
     thread_ = std::thread(&BatchRunner::ConversionThread, this);
 }
 
 void BatchRunner::ConversionThread() {
-    state_.stopFlag = 0;
     RunContext context{jobs_, state_, settings_, threadExchange_, host_, power_};
     lastRun_ = RunBatch(context);
     state_.stopFlag = 1;

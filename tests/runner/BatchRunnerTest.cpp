@@ -188,6 +188,18 @@ TEST_F(BatchRunnerTest, StopEndsAnEngineThatIgnoresIt) {
     EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
 }
 
+TEST_F(BatchRunnerTest, StopRightAfterConvertEndsTheRunBeforeItsFirstJob) {
+    AddJob("a", 60);
+    runner.Convert();
+    runner.Stop();
+    runner.WaitForEnd();
+
+    EXPECT_TRUE(EngineRuns().empty());
+    EXPECT_TRUE(runner.LastRun().stopped);
+    EXPECT_TRUE(runner.LastRun().convertedJobs.empty());
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+}
+
 TEST_F(BatchRunnerTest, StopWithoutARunDoesNothing) {
     runner.Stop();
     EXPECT_FALSE(fs::exists(home / "vctrl.dat"));

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "model/TextCase.h"
+#include "platform/TextTrim.h"
 
 namespace app {
 namespace {
@@ -31,12 +32,6 @@ bool IsOneOf(std::string_view answer, std::span<const std::string_view> choices)
         if (answer == choice) return true;
     }
     return false;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ bool TerminalProgress::AskOkCancel(const std::string& question, const std::strin
         console_.out << caption << ": " << question << " [o]k/[c]ancel: " << std::flush;
         std::string answer;
         if (!std::getline(console_.in, answer)) return false;
-        answer = model::AsciiLower(Trimmed(answer));
+        answer = model::AsciiLower(platform::TrimBlanks(answer));
         if (IsOneOf(answer, kOkAnswers)) return true;
         if (IsOneOf(answer, kCancelAnswers)) return false;
     }

@@ -130,17 +130,12 @@ std::string Mp4FormatClause(const Job& job) {
     return clause + CodecClause(job, audio);
 }
 
-std::string Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(text);
-}
-
 }  // namespace
 
 VideoSize ParseVideoSize(std::string_view text) {
     constexpr VideoSize kFallback{320, 240};
-    const std::string size = Trimmed(model::AsciiLower(text));
+    // ParseLeadingInt passes over the blanks around each number.
+    const std::string size = model::AsciiLower(text);
     std::size_t separator = size.find('x');
     if (separator == std::string::npos) separator = size.find(':');
     if (separator == std::string::npos) return kFallback;

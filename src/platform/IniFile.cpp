@@ -12,19 +12,12 @@
 #include "platform/FileOps.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/TextTrim.h"
 
 namespace platform {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
@@ -34,11 +27,11 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // The section name of a "[name]" line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trimmed(line);
+    line = TrimBlanks(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
     auto close = line.find(']');
     if (close == std::string_view::npos) return std::nullopt;
-    return Trimmed(line.substr(1, close - 1));
+    return TrimBlanks(line.substr(1, close - 1));
 }
 
 struct KeyLine {
@@ -47,11 +40,11 @@ struct KeyLine {
 };
 
 std::optional<KeyLine> ParseKeyLine(std::string_view line) {
-    line = Trimmed(line);
+    line = TrimBlanks(line);
     if (line.empty() || line.front() == ';' || line.front() == '[') return std::nullopt;
     auto equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    return KeyLine{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
+    return KeyLine{TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))};
 }
 
 // A value wrapped in matching quotes is read without them.
@@ -143,10 +136,10 @@ bool WriteProfileString(const std::string& section, const std::string& key, cons
         lines[*index] = entry;
     } else if (span.header != std::string::npos) {
         std::size_t insertAt = span.end;
-        while (insertAt > span.header + 1 && Trimmed(lines[insertAt - 1]).empty()) --insertAt;
+        while (insertAt > span.header + 1 && TrimBlanks(lines[insertAt - 1]).empty()) --insertAt;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
     } else {
-        if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.emplace_back();
+        if (!lines.empty() && !TrimBlanks(lines.back()).empty()) lines.emplace_back();
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }

@@ -38,12 +38,4 @@ bool ReadFile(const std::string& path, const std::function<bool(ByteReader&)>& r
     return read(reader);
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream output(path, std::ios::binary | std::ios::trunc);
-    if (!output) return false;
-    output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    output.close();
-    return !output.fail();
-}
-
 }  // namespace model

@@ -58,8 +58,4 @@ private:
 // cannot be opened; otherwise the result of `read`.
 bool ReadFile(const std::string& path, const std::function<bool(ByteReader&)>& read);
 
-// Creates or truncates the file and writes the bytes; false when it cannot be
-// opened or written completely.
-bool WriteFile(const std::string& path, const std::string& bytes);
-
 }  // namespace model

@@ -1,6 +1,7 @@
 #include "model/CommandHost.h"
 
 #include "model/ModelTexts.h"
+#include "platform/FileOps.h"
 
 namespace model {
 
@@ -22,6 +23,13 @@ std::optional<std::string> ChooseOneFile(CommandHost& host, FileDialogKind kind)
     std::vector<std::string> chosen = host.ChooseFiles(kind);
     if (chosen.empty()) return std::nullopt;
     return std::move(chosen.front());
+}
+
+void SaveToChosenFile(CommandHost& host, FileDialogKind kind, const std::string& bytes) {
+    const std::optional<std::string> path = ChooseOneFile(host, kind);
+    if (!path) return;
+    const bool written = platform::WriteFileAtomically(*path, bytes.data(), bytes.size());
+    host.ShowMessage(written ? texts::kSaved : texts::kFailed);
 }
 
 }  // namespace model

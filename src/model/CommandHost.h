@@ -58,4 +58,9 @@ bool PassRunStateGuard(CommandHost& host);
 // Shows a single-file dialog; the chosen path, nothing when cancelled.
 std::optional<std::string> ChooseOneFile(CommandHost& host, FileDialogKind kind);
 
+// Shows the save dialog of `kind` and writes `bytes` to the chosen file
+// through a temporary file, so a failed save leaves an earlier file whole;
+// then shows "Project saved!" or "Failed!".
+void SaveToChosenFile(CommandHost& host, FileDialogKind kind, const std::string& bytes);
+
 }  // namespace model

@@ -43,10 +43,7 @@ std::optional<ProfileRows> ReadProfile(ByteReader& reader) {
 }
 
 void SaveProfileAs(const ProfilePanel& panel, CommandHost& host) {
-    const std::optional<std::string> path = ChooseOneFile(host, FileDialogKind::SaveProfile);
-    if (!path) return;
-    const bool written = WriteFile(*path, SerializeProfile(panel.rows));
-    host.ShowMessage(written ? texts::kSaved : texts::kFailed);
+    SaveToChosenFile(host, FileDialogKind::SaveProfile, SerializeProfile(panel.rows));
 }
 
 PanelChange LoadProfile(ProfilePanel& panel, JobList& jobs, CommandHost& host) {

@@ -46,10 +46,7 @@ bool ReadProjectInto(ByteReader& reader, JobList& jobs) {
 }
 
 void SaveProject(const JobList& jobs, CommandHost& host) {
-    const std::optional<std::string> path = ChooseOneFile(host, FileDialogKind::SaveProject);
-    if (!path) return;
-    const bool written = WriteFile(*path, SerializeProject(jobs));
-    host.ShowMessage(written ? texts::kSaved : texts::kFailed);
+    SaveToChosenFile(host, FileDialogKind::SaveProject, SerializeProject(jobs));
 }
 
 void OpenProject(JobList& jobs, CommandHost& host) {

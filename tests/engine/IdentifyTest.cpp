@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "FakeCommandHost.h"
+#include "FileText.h"
 #include "ScopedEnvironment.h"
 #include "SleepingProcess.h"
 #include "TempFolder.h"
@@ -21,14 +20,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> Lines(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+using testing_support::ReadLines;
+using testing_support::WriteText;
 
 TEST(IdentifyCommandTest, FilePathsAreQuotedAndDvdSelectorsInsertedAsTheyAre) {
     EXPECT_EQ(IdentifyCommand("/media/a b.avi", false, "/opt/z/kestrava", "/run/z/"),
@@ -58,7 +51,7 @@ protected:
         return IdentifyFile(exchange, path, showMessage, limit);
     }
 
-    std::vector<std::string> RecordedArguments() { return Lines(home / "identify_args.txt"); }
+    std::vector<std::string> RecordedArguments() { return ReadLines(home / "identify_args.txt"); }
 
     testing_support::TempFolder home;
     testing_support::TempFolder media;

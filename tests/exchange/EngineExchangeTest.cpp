@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "FileText.h"
 #include "TempFolder.h"
 #include "engine/EngineExchange.h"
 
@@ -12,16 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<char>;
-
-Bytes ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using Bytes = std::string;
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 template <typename T>
 void Put(Bytes& bytes, std::size_t offset, T value) {
@@ -73,7 +65,7 @@ TEST_F(EngineExchangeTest, EachCommandWritesTheWhole32ByteRecord) {
         {&EngineExchange::SendRun, 0}, {&EngineExchange::SendPause, 1}, {&EngineExchange::SendStop, 2}};
     for (const auto& [send, value] : kCommands) {
         ASSERT_TRUE((exchange.*send)());
-        const Bytes bytes = ReadBytes(folder / "vctrl.dat");
+        const Bytes bytes = ReadText(folder / "vctrl.dat");
         ASSERT_EQ(bytes.size(), 32u);
         EXPECT_EQ(Get<std::int32_t>(bytes, 0), value);
         for (std::size_t i = 4; i < 16; ++i) EXPECT_EQ(bytes[i], 0) << "byte " << i;
@@ -96,15 +88,15 @@ TEST(EngineExchangeSendTest, UnwritableFolderGivesUp) {
 
 TEST_F(EngineExchangeTest, ProgressIsMinusOneWithoutAWholeValue) {
     EXPECT_EQ(exchange.ReadProgress(), -1.0);
-    WriteBytes(folder / "vprog.dat", Bytes(4, '\x11'));
+    WriteText(folder / "vprog.dat", Bytes(4, '\x11'));
     EXPECT_EQ(exchange.ReadProgress(), -1.0);
     EXPECT_EQ(exchange.Progress(), -1.0);
 }
 
 TEST_F(EngineExchangeTest, ProgressReadsTheEnginesPosition) {
-    Bytes bytes(8);
+    Bytes bytes(8, '\0');
     Put(bytes, 0, 12.5);
-    WriteBytes(folder / "vprog.dat", bytes);
+    WriteText(folder / "vprog.dat", bytes);
     EXPECT_EQ(exchange.ReadProgress(), 12.5);
     EXPECT_EQ(fs::file_size(folder / "vprog.dat"), 8u) << "reading must not change the file";
     fs::remove(folder / "vprog.dat");
@@ -138,7 +130,7 @@ Bytes FullVideoInfo() {
 }
 
 TEST_F(EngineExchangeTest, VideoInfoFieldsAtTheirOffsets) {
-    WriteBytes(folder / "videoinfo.dat", FullVideoInfo());
+    WriteText(folder / "videoinfo.dat", FullVideoInfo());
     ASSERT_TRUE(exchange.ReadVideoInfo());
     const auto& info = exchange.Info();
     EXPECT_EQ(exchange.Duration(), 93.25);
@@ -156,14 +148,14 @@ TEST_F(EngineExchangeTest, VideoInfoFieldsAtTheirOffsets) {
 }
 
 TEST_F(EngineExchangeTest, ShortVideoInfoIsReadAsFarAsItGoes) {
-    WriteBytes(folder / "videoinfo.dat", FullVideoInfo());
+    WriteText(folder / "videoinfo.dat", FullVideoInfo());
     ASSERT_TRUE(exchange.ReadVideoInfo());
 
     Bytes shorter(24, 0);
     Put(shorter, 0, 5.5);
     Put<std::int32_t>(shorter, 16, 320);
     Put<std::int32_t>(shorter, 20, 240);
-    WriteBytes(folder / "videoinfo.dat", shorter);
+    WriteText(folder / "videoinfo.dat", shorter);
     exchange.Bind(folder.Slash());
     ASSERT_TRUE(exchange.ReadVideoInfo());
     EXPECT_EQ(exchange.Duration(), 5.5);

@@ -2,7 +2,7 @@
 
 #include "PanelFixture.h"
 #include "TempFolder.h"
-#include "TestFiles.h"
+#include "FileText.h"
 #include "model/ModelTexts.h"
 #include "model/Presets.h"
 #include "model/ProfileFile.h"
@@ -11,8 +11,8 @@ using namespace model;
 
 namespace {
 
-using model_testing::ReadAll;
-using model_testing::WriteAll;
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 class ProfileFileTest : public model_testing::PanelFixture {
 protected:
@@ -32,7 +32,7 @@ protected:
 TEST_F(ProfileFileTest, StartUpRowsAreSavedByteForByte) {
     Save(folder / "start.profile");
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kSaved});
-    const std::string bytes = ReadAll(folder / "start.profile");
+    const std::string bytes = ReadText(folder / "start.profile");
     const std::string firstRecord = std::string("\x01\x00\x00\x00", 4) + "\x07" "no|yes|" + "\x02" "no" +
                                     std::string(4, '\0') + "\x0A" "Clip video";
     EXPECT_EQ(bytes.substr(0, firstRecord.size()), firstRecord);
@@ -113,7 +113,7 @@ TEST_F(ProfileFileTest, OtherOutputFormatUpdatesJobButLeavesThePanelLayout) {
 
 TEST_F(ProfileFileTest, DamagedProfileChangesNothing) {
     Save(folder / "good.profile");
-    const std::string good = ReadAll(folder / "good.profile");
+    const std::string good = ReadText(folder / "good.profile");
     const std::string damaged[] = {
         good.substr(0, good.size() - 1),                 // ends early
         good.substr(0, good.size() / 2),
@@ -125,7 +125,7 @@ TEST_F(ProfileFileTest, DamagedProfileChangesNothing) {
     Job& job = AddSelectedJob(0);
     const Job jobBefore = job;
     for (const std::string& bytes : damaged) {
-        WriteAll(folder / "bad.profile", bytes);
+        WriteText(folder / "bad.profile", bytes);
         host.messages.clear();
         const PanelChange change = Load(folder / "bad.profile");
         EXPECT_FALSE(change.customProfileLoaded);
@@ -147,7 +147,7 @@ TEST_F(ProfileFileTest, WideTextRecordsAreRead) {
         bytes += std::string("\x01\x00\x00\x00", 4);
         bytes += static_cast<char>(row.name.size()) + row.name;
     }
-    WriteAll(folder / "wide.profile", bytes);
+    WriteText(folder / "wide.profile", bytes);
     Load(folder / "wide.profile");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(panel.rows[kAudioCodecRow], (PropertyItem{"Audio codec", "ys", kEditProperty, "", 0}));

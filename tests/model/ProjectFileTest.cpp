@@ -2,7 +2,7 @@
 
 #include "FakeCommandHost.h"
 #include "TempFolder.h"
-#include "TestFiles.h"
+#include "FileText.h"
 #include "model/ModelTexts.h"
 #include "model/ProjectFile.h"
 
@@ -11,8 +11,8 @@ using model_testing::FakeCommandHost;
 
 namespace {
 
-using model_testing::ReadAll;
-using model_testing::WriteAll;
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 template <typename T>
 std::string Raw(T value) {
@@ -68,7 +68,7 @@ protected:
 
     std::string Source(const std::string& name) {
         const std::string path = (folder / name).string();
-        WriteAll(path, "media");
+        WriteText(path, "media");
         return path;
     }
 
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(ProjectFileTest, EmptyListIsFourZeroBytes) {
     Save(folder / "empty.vpt");
-    EXPECT_EQ(ReadAll(folder / "empty.vpt"), std::string(4, '\0'));
+    EXPECT_EQ(ReadText(folder / "empty.vpt"), std::string(4, '\0'));
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kSaved});
     Append(MakeJob(1, Source("a.avi")));
     Open(folder / "empty.vpt");
@@ -163,7 +163,7 @@ TEST_F(ProjectFileTest, DamagedFileKeepsTheJobsReadBeforeTheDamage) {
         {std::string("\xFF\xFF\xFF\xFF", 4) + good.substr(4), 3},
     };
     for (const auto& c : cases) {
-        WriteAll(folder / "bad.vpt", c.bytes);
+        WriteText(folder / "bad.vpt", c.bytes);
         host.messages.clear();
         Open(folder / "bad.vpt");
         EXPECT_EQ(jobs.Count(), c.jobsKept) << c.bytes.size();

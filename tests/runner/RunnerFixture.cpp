@@ -6,13 +6,6 @@
 namespace runner_testing {
 namespace fs = std::filesystem;
 
-std::vector<std::string> ReadLines(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 namespace {
 
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }

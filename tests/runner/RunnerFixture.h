@@ -50,7 +50,7 @@ public:
     }
 };
 
-std::vector<std::string> ReadLines(const std::filesystem::path& file);
+using testing_support::ReadLines;
 using testing_support::WriteText;
 
 }  // namespace runner_testing

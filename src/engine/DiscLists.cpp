@@ -26,12 +26,9 @@ std::vector<std::string> Numbers(int count) {
 }  // namespace
 
 void FindDiscDrives(std::vector<std::string>& list) {
-    const std::vector<platform::DiscDrive> table = platform::DriveTable();
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const bool present = std::any_of(table.begin(), table.end(),
-                                         [letter](const platform::DiscDrive& d) { return d.letter == letter; });
-        if (present) list.push_back(std::string{letter, ':', '\\'});
-    }
+    // The table holds each letter once, in letter order.
+    for (const platform::DiscDrive& drive : platform::DriveTable())
+        list.push_back(std::string{drive.letter, ':', '\\'});
 }
 
 DiscLists FillDiscLists(const exchange::VideoInfo& info, int titleIndex, bool withTitles) {

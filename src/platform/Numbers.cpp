@@ -57,7 +57,6 @@ double ParseLeadingDouble(std::string_view text) {
     text = WithoutPlus(SkipSpaces(text));
     double value = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) return 0.0;
     return error == std::errc() ? value : 0.0;
 }
 

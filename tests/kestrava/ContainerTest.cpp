@@ -2,9 +2,8 @@
 // videoinfo.dat record and the ID_ lines) and a conversion.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "EngineRun.h"
+#include "KestravaExchange.h"
 #include "MediaFixtures.h"
 #include "TempFolder.h"
 #include "engine/ExchangeRecords.h"
@@ -58,8 +57,8 @@ const ContainerCase kContainers[] = {
 void ExpectRecord(const std::filesystem::path& folder, int width, int height) {
     const auto recordPath = folder / exchange::kVideoInfoFileName;
     ASSERT_EQ(std::filesystem::file_size(recordPath), sizeof(exchange::VideoInfo));
-    auto info = std::make_unique<exchange::VideoInfo>();
-    std::ifstream(recordPath, std::ios::binary).read(reinterpret_cast<char*>(info.get()), sizeof *info);
+    const auto info = testing_support::ReadEngineVideoInfo(folder);
+    ASSERT_TRUE(info);
     EXPECT_NEAR(info->duration, 2.0, 0.1);
     EXPECT_EQ(info->width, width);
     EXPECT_EQ(info->height, height);

@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <functional>
 #include <thread>
 
 #include "BackgroundProcess.h"
 #include "EngineRun.h"
+#include "KestravaExchange.h"
 #include "MediaFixtures.h"
 #include "TempFolder.h"
 #include "engine/ExchangeRecords.h"
@@ -27,18 +27,10 @@ const std::string kMpeg4At640 =
 
 class ControlTest : public testing::Test {
 protected:
-    void Send(exchange::EngineCommand command) {
-        exchange::EngineControl control;
-        control.command = command;
-        std::ofstream(folder_ / exchange::kControlFileName, std::ios::binary)
-            .write(reinterpret_cast<const char*>(&control), sizeof control);
-    }
+    void Send(exchange::EngineCommand command) { testing_support::WriteEngineCommand(folder_.Path(), command); }
 
     double Position() {
-        double position = exchange::kNoProgress;
-        std::ifstream(folder_ / exchange::kProgressFileName, std::ios::binary)
-            .read(reinterpret_cast<char*>(&position), sizeof position);
-        return position;
+        return testing_support::ReadEngineProgress(folder_.Path()).value_or(exchange::kNoProgress);
     }
 
     // Polls for at most 30 s (a slow machine converts slowly).

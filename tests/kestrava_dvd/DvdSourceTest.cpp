@@ -3,7 +3,7 @@
 // encrypted disc is refused.
 #include "DvdFixture.h"
 #include "KestravaExchange.h"
-#include "MediaProbe.h"
+#include "MediaFixtures.h"
 #include "Subprocess.h"
 #include "TempFolder.h"
 
@@ -142,9 +142,7 @@ TEST_F(DvdSourceTest, ConvertingChaptersTwoToThreeGivesTheirLength) {
     const fs::path output = out_ / "chapters.mp4";
     RunResult run = ConvertVideo({"dvd://1", "-dvd-device", disc_, "-chapter", "2-3"}, output, true);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto duration = kestrava_tests::ProbeDuration(output);
-    ASSERT_TRUE(duration);
-    EXPECT_NEAR(*duration, 2 * DvdFixtureFacts::kChapterSeconds, 3 * kFrame);
+    EXPECT_NEAR(testing_support::Probe(output).duration, 2 * DvdFixtureFacts::kChapterSeconds, 3 * kFrame);
 }
 
 TEST_F(DvdSourceTest, AudioIdPicksTheStreamByItsDvdStreamId) {
@@ -157,7 +155,7 @@ TEST_F(DvdSourceTest, AudioIdPicksTheStreamByItsDvdStreamId) {
         const fs::path output = out_ / (std::string(c.aid) + ".mp3");
         RunResult run = ConvertSound({"dvd://1", "-dvd-device", disc_, "-chapter", "1-1", "-aid", c.aid}, output);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        auto rate = kestrava_tests::ZeroCrossingRate(output);
+        auto rate = testing_support::ZeroCrossingRate(output);
         ASSERT_TRUE(rate) << c.aid;
         EXPECT_NEAR(*rate * kSampleRate / 2, c.hertz, c.hertz * 0.05) << "-aid " << c.aid;
     }
@@ -170,8 +168,8 @@ TEST_F(DvdSourceTest, SubtitleIdDrawsTheSubtitleIntoThePicture) {
     RunResult run = ConvertVideo({"dvd://1", "-dvd-device", disc_, "-chapter", "1-1", "-sid", "0"}, subtitled);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    const std::string before = kestrava_tests::GreyPicture(plain, 1.0);
-    const std::string after = kestrava_tests::GreyPicture(subtitled, 1.0);
+    const std::string before = testing_support::GrayFrame(plain, 1.0);
+    const std::string after = testing_support::GrayFrame(subtitled, 1.0);
     ASSERT_EQ(before.size(), after.size());
     ASSERT_FALSE(before.empty());
     int changed = 0;

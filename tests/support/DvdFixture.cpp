@@ -1,9 +1,9 @@
 #include "DvdFixture.h"
 
+#include "FileText.h"
 #include "Subprocess.h"
 #include "TempFolder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <vector>
@@ -41,10 +41,6 @@ std::string ChapterStarts() {
     for (int c = 0; c < Facts::kTitle1Chapters; ++c)
         list += (c ? "," : "") + Clock(c * Facts::kChapterSeconds);
     return list;
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path) << text;
 }
 
 bool Ok(const RunResult& r, const std::string& what) {

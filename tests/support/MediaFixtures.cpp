@@ -127,6 +127,15 @@ double MeanVolumeDb(const std::filesystem::path& file) {
     return std::atof(result.err.c_str() + at + marker.size());
 }
 
+std::optional<double> ZeroCrossingRate(const std::filesystem::path& file) {
+    const RunResult result = Run({"ffmpeg", "-hide_banner", "-nostats", "-i", file.string(), "-map", "0:a:0", "-af",
+                                  "astats", "-f", "null", "-"});
+    const std::string label = "Zero crossings rate: ";
+    const auto at = result.err.find(label);
+    if (result.exitCode != 0 || at == std::string::npos) return std::nullopt;
+    return std::atof(result.err.c_str() + at + label.size());
+}
+
 std::string GrayFrame(const std::filesystem::path& file, double seconds) {
     return RunTool({"ffmpeg", "-v", "error", "-ss", std::to_string(seconds), "-i", file.string(), "-frames:v", "1",
                     "-f", "rawvideo", "-pix_fmt", "gray", "-"})

@@ -60,6 +60,10 @@ MediaFacts Probe(const std::filesystem::path& file);
 // volumedetect filter.
 double MeanVolumeDb(const std::filesystem::path& file);
 
+// Sign changes per sample of the first audio channel (ffmpeg's astats):
+// 2 * frequency / rate for a pure tone. None when ffmpeg cannot measure it.
+std::optional<double> ZeroCrossingRate(const std::filesystem::path& file);
+
 // The picture at `seconds` as 8-bit luma, row after row (ffmpeg decodes it).
 std::string GrayFrame(const std::filesystem::path& file, double seconds);
 

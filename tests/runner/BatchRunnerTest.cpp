@@ -188,13 +188,16 @@ TEST_F(BatchRunnerTest, StopEndsAnEngineThatIgnoresIt) {
     EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
 }
 
-TEST_F(BatchRunnerTest, StopRightAfterConvertEndsTheRunBeforeItsFirstJob) {
+TEST_F(BatchRunnerTest, StopRightAfterConvertIsNotUndoneByTheStartingRun) {
     AddJob("a", 60);
+    Script({"hold a"});
     runner.Convert();
+    // Cleared before Convert returns, so the conversion thread has nothing
+    // left to clear that a Stop from here on could have set.
+    EXPECT_EQ(state.stopFlag, 0);
     runner.Stop();
     runner.WaitForEnd();
 
-    EXPECT_TRUE(EngineRuns().empty());
     EXPECT_TRUE(runner.LastRun().stopped);
     EXPECT_TRUE(runner.LastRun().convertedJobs.empty());
     EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});

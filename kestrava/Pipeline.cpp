@@ -56,7 +56,10 @@ public:
         PlanStreams();
         source_.SeekTo(request_.span.start);
         control_.SetPosition(request_.span.start);
-        ReadUntilDone();
+        const bool stopped = !ReadUntilDone();
+        // Stopped before anything reached the output: there is nothing to
+        // complete, and the unfinished output discards itself.
+        if (stopped && !delivered_) return;
         for (Lane& lane : lanes_) EndLane(lane);
         output_.Finish();
     }
@@ -110,18 +113,21 @@ private:
         }
     }
 
-    void ReadUntilDone() {
+    // False when Stop ended the reading.
+    bool ReadUntilDone() {
         while (std::any_of(lanes_.begin(), lanes_.end(), [](const Lane& lane) { return !lane.ended; })) {
-            if (!FollowControl() || output_.Full()) return;
+            if (!FollowControl()) return false;
+            if (output_.Full()) return true;
             if (!source_.ReadPacket(*packet_)) {
                 for (Lane& lane : lanes_) Decode(lane, nullptr);
-                return;
+                return true;
             }
             PacketUnref unref{packet_.get()};
             if (subtitles_ && packet_->stream_index == subtitles_->StreamIndex()) subtitles_->Feed(*packet_);
             for (Lane& lane : lanes_)
                 if (lane.streamIndex == packet_->stream_index && !lane.ended) Decode(lane, packet_.get());
         }
+        return true;
     }
 
     // False on Stop. Pause holds here until Run or Stop.
@@ -175,6 +181,7 @@ private:
         while (lane.graph->Pull(*filtered_)) {
             FrameUnref unref{filtered_.get()};
             output_.Write(lane.kind, *filtered_);
+            delivered_ = true;
             position_ = std::max(position_, request_.span.start + filtered_->pts * av_q2d(lane.graph->OutputTimeBase()));
             control_.SetPosition(position_);
         }
@@ -196,6 +203,7 @@ private:
     std::optional<dvd::SubtitleOverlay> subtitles_;   // -sid: drawn into the video before its filters
     int audioFrameSize_ = 0;
     double position_ = 0;
+    bool delivered_ = false;   // a frame has reached the output
     Packet packet_;
     Frame decoded_;
     Frame filtered_;

@@ -29,8 +29,9 @@ namespace kestrava {
 // Moves the request's span of `source` through decoders and filters into
 // `output`, following the control file: Pause holds, Stop ends early. Ends at
 // the end of the span, on Stop, or when the output is full, and then
-// finishes the output. Throws EngineError; the output is then left
-// unfinished, which discards it.
+// finishes the output; a Stop before any frame reached the output leaves it
+// unfinished. Throws EngineError; the output is then left unfinished too.
+// An unfinished output discards itself.
 void RunPipeline(Source& source, const Request& request, Output& output, ControlMonitor& control);
 
 }  // namespace kestrava

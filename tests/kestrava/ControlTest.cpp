@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "BackgroundProcess.h"
+#include "ControlMonitor.h"
+#include "FileOutput.h"
+#include "Pipeline.h"
 #include "EngineRun.h"
 #include "KestravaExchange.h"
 #include "MediaFixtures.h"
@@ -102,6 +105,30 @@ TEST_F(ControlTest, StopBeforeTheStartWritesNothing) {
     const auto result = RunEngine(source, kMpeg4At640 + " -o " + output.string(), folder_.Path());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+// Stop read after the output was opened but before a frame reached it: the
+// run ends as a Stop does (no error) and leaves no file, as a Stop before
+// the start does.
+TEST_F(ControlTest, StopBeforeTheFirstFrameWritesNothing) {
+    const auto source = testing_support::MakeClip(folder_.Path(), {"clip.mp4", {"-c:v", "libx264", "-c:a", "aac"}, 1.0});
+    const auto output = folder_ / "out.mp4";
+    const std::vector<std::string> words = EngineArguments(source, kMpeg4At640 + " -o " + output.string(), folder_.Path());
+    std::vector<const char*> arguments;
+    for (auto word = words.begin() + 1; word != words.end(); ++word) arguments.push_back(word->c_str());
+    const kestrava::Request request = kestrava::BuildRequest(kestrava::ParseCommandLine(arguments));
+    Send(exchange::Run);
+    const kestrava::ExchangeFiles files(request.exchangeFolder);
+    kestrava::ControlMonitor control(files);
+    Send(exchange::Stop);
+    ASSERT_TRUE(WaitFor([&] { return control.Command() == exchange::Stop; }));
+    const std::unique_ptr<kestrava::Source> opened = kestrava::OpenSource(request.source);
+    {
+        kestrava::FileOutput file(*request.encoding, request.span.outputBytes);
+        EXPECT_NO_THROW(kestrava::RunPipeline(*opened, request, file, control));
+    }
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
 }
 
 TEST_F(ControlTest, IdentifyIgnoresTheStopWrittenBeforeIt) {

@@ -5,7 +5,7 @@
 
 #include "model/ModelTexts.h"
 #include "model/Presets.h"
-#include "model/TextCase.h"
+#include "platform/AsciiText.h"
 #include "platform/Numbers.h"
 
 namespace app {
@@ -27,7 +27,7 @@ bool IsHelp(std::string_view arg) {
 }
 
 bool IsProjectFile(const std::string& path) {
-    return model::AsciiLower(fs::path(path).extension().string()) == kProjectExtension;
+    return platform::AsciiLower(fs::path(path).extension().string()) == kProjectExtension;
 }
 
 std::string Absolute(const std::string& path) {

@@ -4,8 +4,7 @@
 #include <span>
 #include <ostream>
 
-#include "model/TextCase.h"
-#include "platform/TextTrim.h"
+#include "platform/AsciiText.h"
 
 namespace app {
 namespace {
@@ -71,7 +70,7 @@ bool TerminalProgress::AskOkCancel(const std::string& question, const std::strin
         console_.out << caption << ": " << question << " [o]k/[c]ancel: " << std::flush;
         std::string answer;
         if (!std::getline(console_.in, answer)) return false;
-        answer = model::AsciiLower(platform::TrimBlanks(answer));
+        answer = platform::AsciiLower(platform::TrimBlanks(answer));
         if (IsOneOf(answer, kOkAnswers)) return true;
         if (IsOneOf(answer, kCancelAnswers)) return false;
     }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/TextFormat.h"
-#include "model/TextCase.h"
+#include "platform/AsciiText.h"
 #include "platform/CommandLine.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -135,7 +135,7 @@ std::string Mp4FormatClause(const Job& job) {
 VideoSize ParseVideoSize(std::string_view text) {
     constexpr VideoSize kFallback{320, 240};
     // ParseLeadingInt passes over the blanks around each number.
-    const std::string size = model::AsciiLower(text);
+    const std::string size = platform::AsciiLower(text);
     std::size_t separator = size.find('x');
     if (separator == std::string::npos) separator = size.find(':');
     if (separator == std::string::npos) return kFallback;
@@ -145,7 +145,7 @@ VideoSize ParseVideoSize(std::string_view text) {
 }
 
 std::string SourceClause(const Job& job) {
-    const std::string lower = model::AsciiLower(job.sourcePath);
+    const std::string lower = platform::AsciiLower(job.sourcePath);
     if (lower.size() != kDvdSourceLength || !lower.starts_with(kDvdPrefix)) {
         return FillPlaceholders(kFileSource, {platform::QuoteArgument(job.sourcePath)});
     }
@@ -162,7 +162,7 @@ std::string AudioFilterChain(const Job& job) {
     const bool volumeSet = job.audioVolume != "default";
     std::string chain = channelSet || volumeSet ? kAudioFilters : " ";
     if (channelSet) {
-        const std::string channel = model::AsciiLower(job.audioChannel);
+        const std::string channel = platform::AsciiLower(job.audioChannel);
         for (const ChannelFilter& f : kChannelFilters) {
             if (channel == f.channel) chain += f.filter;
         }

@@ -1,8 +1,8 @@
 #include "engine/ConversionPieces.h"
 
 #include "engine/TextFormat.h"
-#include "model/TextCase.h"
 #include "model/TimeText.h"
+#include "platform/AsciiText.h"
 #include "platform/Numbers.h"
 
 namespace engine {
@@ -24,13 +24,13 @@ double PieceStart(const model::Job& job, int number, double firstPieceLength) {
 
 }  // namespace
 
-bool IsMp3Job(const model::Job& job) { return model::AsciiLower(job.outputFormat) == "mp3"; }
+bool IsMp3Job(const model::Job& job) { return platform::AsciiLower(job.outputFormat) == "mp3"; }
 
 bool IsSplitJob(const model::Job& job) {
-    return !IsMp3Job(job) && model::AsciiLower(job.split) != "not split";
+    return !IsMp3Job(job) && platform::AsciiLower(job.split) != "not split";
 }
 
-std::string SplitValue(std::string_view split) { return ArgumentText(model::AsciiLower(split)); }
+std::string SplitValue(std::string_view split) { return ArgumentText(platform::AsciiLower(split)); }
 
 ConversionPiece WholeJobPiece(const model::Job& job) {
     if (job.clipVideo == 0) {

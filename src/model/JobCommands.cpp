@@ -5,8 +5,8 @@
 #include "model/ModelTexts.h"
 #include "model/OutputNames.h"
 #include "model/Presets.h"
-#include "model/TextCase.h"
 #include "model/TimeText.h"
+#include "platform/AsciiText.h"
 
 namespace model {
 namespace {
@@ -51,7 +51,7 @@ void FillIdentifiedJob(Job& job, const MediaFacts& facts, int profileIndex,
 std::string DriveLetterOf(std::string root) {
     while (!root.empty() && (root.back() == '\\' || root.back() == '/')) root.pop_back();
     while (!root.empty() && root.back() == ':') root.pop_back();
-    return AsciiUpper(root);
+    return platform::AsciiUpper(root);
 }
 
 }  // namespace

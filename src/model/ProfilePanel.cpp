@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "model/Presets.h"
-#include "model/TextCase.h"
 #include "model/TimeText.h"
+#include "platform/AsciiText.h"
 
 namespace model {
 namespace {
@@ -104,7 +104,7 @@ std::optional<PanelLayout> SetCustomRows(ProfileRows& rows, const ProfileRows& c
 }
 
 void CopyPresetRowsToJob(const ProfileRows& rows, Job& job, bool mp3, bool withQuantizers) {
-    job.clipVideo = AsciiLower(rows[kClipVideoRow].value) == "no" ? 0 : 1;
+    job.clipVideo = platform::AsciiLower(rows[kClipVideoRow].value) == "no" ? 0 : 1;
     job.clipStart = 0.0;
     job.clipEnd = job.duration;
     job.startTime = kZeroTimeText;

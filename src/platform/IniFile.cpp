@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AsciiText.h"
 #include "platform/FileOps.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "platform/TextTrim.h"
 
 namespace platform {
 namespace {

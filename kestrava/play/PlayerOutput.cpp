@@ -1,5 +1,7 @@
 #include "PlayerOutput.h"
 
+#include "EngineError.h"
+
 #include <chrono>
 #include <thread>
 
@@ -45,7 +47,9 @@ void PlayerOutput::Write(MediaKind kind, AVFrame& frame) {
         lastShown_ = seconds;
     }
     if (kind == MediaKind::Video) {
-        pictures_.emplace_back(av_frame_clone(&frame));
+        Frame picture(av_frame_clone(&frame));
+        if (!picture) Fail("out of memory");
+        pictures_.push_back(std::move(picture));
         // Without sound each picture waits for its moment here; with sound a
         // few may wait in line while the sound queue fills.
         const std::size_t held = audio_ ? kPicturesAhead : 0;

@@ -6,7 +6,7 @@
 # their ratios, and the peak memory. On a busy machine the processor time is
 # the steadier of the two.
 #
-#   tools/bench-engine.sh [path/to/kestrava] [runs per tool, default 3]
+#   tools/bench-engine.sh [path/to/kestrava] [runs per tool, default 5]
 set -euo pipefail
 
 engine=${1:-build/bin/kestrava}

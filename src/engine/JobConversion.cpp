@@ -22,7 +22,13 @@ public:
         if (!IsSplitJob(job_)) {
             RunPiece(WholeJobPiece(job_));
         } else if (const ConversionPiece first = SplitPiece(job_, 1, 0.0); RunPiece(first)) {
-            if (const std::optional<double> length = MeasurePiece(first.outputPath)) RunPiecesAfterFirst(*length);
+            const std::optional<double> length = MeasurePiece(first.outputPath);
+            if (length) {
+                RunPiecesAfterFirst(*length);
+            } else if (!Stopped()) {
+                // The pieces after it cannot be placed: the Job is not whole.
+                failed_ = true;
+            }
         }
         if (failed_) return JobOutcome::Failed;
         return Stopped() ? JobOutcome::Stopped : JobOutcome::Converted;
@@ -51,7 +57,7 @@ private:
     }
 
     // The length of a written piece, from an identify run; nothing when it
-    // cannot be measured, which ends the Job after that piece.
+    // cannot be measured, which ends the Job after that piece as failed.
     std::optional<double> MeasurePiece(const std::string& path) {
         IdentifySource(exchange_, path, false);
         if (!exchange_.ReadVideoInfo()) return std::nullopt;

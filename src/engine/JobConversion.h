@@ -16,7 +16,8 @@ namespace engine {
 
 enum class JobOutcome {
     Converted,   // every engine run of the Job succeeded
-    Failed,      // an engine run could not start, ended with an error or left no output file
+    Failed,      // an engine run could not start, ended with an error or left no output file,
+                 // or piece 1 of a split Job could not be measured
     Stopped,     // Stop ended the Job; not a failure
 };
 

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"convert -ss 10.000000 -endpos 60.000000 -> a.mp4"}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(BatchRunnerTest, APieceThatCannotBeMeasuredEndsTheJobAfterPieceOne) {
+TEST_F(BatchRunnerTest, APieceThatCannotBeMeasuredEndsTheJobAfterPieceOneAsFailed) {
     AddClipJob("a", 600, 0, 300, "00:02:00");
     AddJob("b", 10);
     // Piece 1 is written but holds nothing the identify run can read.
@@ -153,6 +153,10 @@ TEST_F(BatchRunnerTest, APieceThatCannotBeMeasuredEndsTheJobAfterPieceOne) {
 
     EXPECT_EQ(EngineRuns(), (Calls{"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4",
                                    "identify a_clip_1.mp4", "convert -> b.mp4"}));
+    // Only the first piece of the clip exists: the Job failed.
+    EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{1});
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath});
 }
 
 TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunComplete) {

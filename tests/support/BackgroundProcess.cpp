@@ -1,37 +1,23 @@
 #include "BackgroundProcess.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
+
+#include "Subprocess.h"
 
 namespace testing_support {
-namespace {
-
-[[noreturn]] void BecomeChild(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extraEnv,
-                              int passFd) {
-    for (const auto& [key, value] : extraEnv) setenv(key.c_str(), value.c_str(), 1);
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    if (passFd == 3) fcntl(3, F_SETFD, 0);   // keep it across exec
-    else if (passFd >= 0) dup2(passFd, 3);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-}
-
-}  // namespace
 
 BackgroundProcess::BackgroundProcess(const std::vector<std::string>& argv,
                                      const std::map<std::string, std::string>& extraEnv, int passFd) {
-    pid_ = fork();
-    if (pid_ == 0) BecomeChild(argv, extraEnv, passFd);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+    // Duplicating a descriptor onto itself keeps it open across exec.
+    if (passFd >= 0) posix_spawn_file_actions_adddup2(&actions, passFd, 3);
+    pid_ = Spawn(argv, extraEnv, actions);
+    posix_spawn_file_actions_destroy(&actions);
 }
 
 BackgroundProcess::~BackgroundProcess() {

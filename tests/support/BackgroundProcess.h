@@ -13,9 +13,9 @@ namespace testing_support {
 
 class BackgroundProcess {
 public:
-    // argv[0] is looked up in PATH; `extraEnv` as for Run. Standard output
-    // and error go to /dev/null unless `keepOutput`. `passFd`, when not -1,
-    // is handed to the child as descriptor 3.
+    // argv[0] is looked up in PATH; `extraEnv` as for Run. Standard input,
+    // output and error are /dev/null. `passFd`, when not -1, is handed to the
+    // child as descriptor 3.
     BackgroundProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extraEnv = {},
                       int passFd = -1);
     ~BackgroundProcess();

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +34,17 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
+pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extraEnv,
+            const posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> args = argv;
+    std::vector<std::string> env = MergedEnvironment(extraEnv);
+    auto argp = Pointers(args);
+    auto envp = Pointers(env);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0) return -1;
+    return pid;
+}
+
 RunResult Run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extraEnv) {
     int outPipe[2], errPipe[2];
     if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0)
@@ -46,18 +56,13 @@ RunResult Run(const std::vector<std::string>& argv, const std::map<std::string, 
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
 
-    std::vector<std::string> args = argv;
-    std::vector<std::string> env = MergedEnvironment(extraEnv);
-    auto argp = Pointers(args);
-    auto envp = Pointers(env);
-    pid_t pid = -1;
-    int rc = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    const pid_t pid = Spawn(argv, extraEnv, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
 
     RunResult result;
-    if (rc != 0) {
+    if (pid < 0) {
         close(outPipe[0]);
         close(errPipe[0]);
         result.err = "cannot start " + argv.at(0);

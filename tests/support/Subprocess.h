@@ -1,6 +1,9 @@
 // Runs a program of the test suite's choosing and captures what it printed.
 #pragma once
 
+#include <spawn.h>
+#include <sys/types.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -17,5 +20,11 @@ struct RunResult {
 // entries of) this process's environment for the child only.
 RunResult Run(const std::vector<std::string>& argv,
               const std::map<std::string, std::string>& extraEnv = {});
+
+// Starts argv[0] (looked up in PATH) with `extraEnv` as for Run and the
+// descriptor changes of `actions`, without waiting. The process id, or -1
+// when it cannot start.
+pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extraEnv,
+            const posix_spawn_file_actions_t& actions);
 
 }  // namespace testing_support

@@ -37,7 +37,7 @@ TEST(IdentifyCommandTest, FilePathsAreQuotedAndDvdSelectorsInsertedAsTheyAre) {
 class IdentifyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy_file(FAKE_IDENTIFY_ENGINE, enginePath);
+        fs::copy_file(FAKE_ENGINE, enginePath);
         environment.Set("ZELVANE_HOME", home.Path().string()).Set("ZELVANE_ENGINE", enginePath.string());
     }
 

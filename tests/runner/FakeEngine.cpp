@@ -1,10 +1,16 @@
-// A stand-in for the engine in the batch-run tests. Sources are text files
-// "DURATION WIDTH HEIGHT"; what it writes stands for media the same way.
+// A stand-in for the engine in the identification and batch-run tests.
+// Sources are text files "DURATION WIDTH HEIGHT"; what it writes stands for
+// media the same way.
 //
 // Every run appends its arguments, separated by single spaces, as one line
 // to engine_runs.txt in the exchange folder (-currentfolder).
-//   identify (-identify): writes videoinfo.dat from the source's text; a
-//     source without a readable duration gets no record and exit status 1.
+//   identify (-identify): also writes its arguments, one a line, to
+//     identify_args.txt (replacing the last run's); then writes videoinfo.dat
+//     from the source's text; a source without a readable duration gets no
+//     record and exit status 1; a source holding "hang" gets a record and
+//     then the engine sleeps for a minute; "dvd://N" is title N of a
+//     three-title disc (12, 4 and 1 chapters, 100 s per title number, audio
+//     en/fr ac3, one "de" subtitle).
 //   convert (-o FILE): ends at once (status 0, no output) when vctrl.dat
 //     holds Stop; otherwise encodes the window -ss/-endpos ("hh:mm:ss" or
 //     seconds) of the source: writes vprog.dat positions counted from the
@@ -20,9 +26,11 @@
 //   deaf      after the first position, ignores vctrl.dat and SIGTERM and
 //             sleeps for a minute
 // Both write engine_waiting.txt into the exchange folder once they wait.
+#include <algorithm>
 #include <csignal>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -99,6 +107,7 @@ public:
         return false;
     }
     std::string Source() const { return args_.empty() ? std::string() : args_.front(); }
+    const std::vector<std::string>& All() const { return args_; }
     std::string Joined() const {
         std::string line;
         for (const auto& arg : args_) line += (line.empty() ? "" : " ") + arg;
@@ -118,13 +127,52 @@ std::string ScriptedVerb(const std::string& folder, const std::string& source) {
     return {};
 }
 
-int Identify(const std::string& folder, const std::string& source) {
-    const std::optional<Media> media = ReadMedia(source);
-    if (!media) return 1;
+void DescribeDvdTitle(exchange::VideoInfo& info, int title) {
+    info.duration = 100.0 * title;
+    info.width = 720;
+    info.height = 576;
+    info.titleCount = 3;
+    const int chapters[] = {12, 4, 1};
+    std::memcpy(info.chapterCounts, chapters, sizeof chapters);
+    std::fill(std::begin(info.audioIds), std::end(info.audioIds), -1);
+    std::fill(std::begin(info.subtitleIds), std::end(info.subtitleIds), -1);
+    info.audioIds[0] = 128;
+    info.audioIds[1] = 129;
+    std::strcpy(info.audioLanguages[0], "en");
+    std::strcpy(info.audioLanguages[1], "fr");
+    std::strcpy(info.audioFormats[0], "ac3");
+    std::strcpy(info.audioFormats[1], "ac3");
+    info.subtitleIds[0] = 32;
+    std::strcpy(info.subtitleLanguages[0], "de");
+}
+
+bool Hangs(const std::string& source) {
+    std::ifstream in(source);
+    std::string first;
+    return in >> first && first == "hang";
+}
+
+int Identify(const Arguments& args, const std::string& folder) {
+    std::ofstream recorded(folder + "identify_args.txt");
+    for (const std::string& arg : args.All()) recorded << arg << '\n';
+    recorded.close();
+
+    const std::string source = args.Source();
     auto info = std::make_unique<exchange::VideoInfo>();
-    info->duration = media->duration;
-    info->width = media->width;
-    info->height = media->height;
+    if (source.starts_with("dvd://")) {
+        DescribeDvdTitle(*info, std::stoi(source.substr(6)));
+    } else if (Hangs(source)) {
+        info->duration = 5.0;
+        WriteWhole(folder, exchange::kVideoInfoFileName, *info);
+        std::this_thread::sleep_for(1min);
+        return 0;
+    } else {
+        const std::optional<Media> media = ReadMedia(source);
+        if (!media) return 1;
+        info->duration = media->duration;
+        info->width = media->width;
+        info->height = media->height;
+    }
     WriteWhole(folder, exchange::kVideoInfoFileName, *info);
     return 0;
 }
@@ -166,7 +214,7 @@ int main(int argc, char** argv) {
     const std::string folder = args.Value("-currentfolder");
     if (folder.empty()) return 2;
     std::ofstream(folder + "engine_runs.txt", std::ios::app) << args.Joined() << '\n';
-    if (args.Has("-identify")) return Identify(folder, args.Source());
+    if (args.Has("-identify")) return Identify(args, folder);
     if (args.Has("-o")) return Convert(args, folder);
     return 2;
 }

@@ -1,13 +1,17 @@
 #include "StopSignals.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace kestrava {
 namespace {
 
-volatile std::sig_atomic_t stopSignalled = 0;
+// Set by the handler on whichever thread takes the signal and read by the
+// control thread: a lock-free atomic is safe for both.
+std::atomic<bool> stopSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-void OnStopSignal(int) { stopSignalled = 1; }
+void OnStopSignal(int) { stopSignalled.store(true, std::memory_order_relaxed); }
 
 }  // namespace
 
@@ -20,6 +24,6 @@ void InstallStopSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-bool StopSignalled() { return stopSignalled != 0; }
+bool StopSignalled() { return stopSignalled.load(std::memory_order_relaxed); }
 
 }  // namespace kestrava

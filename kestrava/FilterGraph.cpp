@@ -8,17 +8,27 @@ extern "C" {
 #include "EngineError.h"
 
 namespace kestrava {
+namespace {
 
-FilterGraph::FilterGraph(const char* sourceFilter, const std::string& sourceArguments,
-                         const std::string& description)
+struct BufferFilters {
+    const char* source;
+    const char* sink;
+};
+BufferFilters BuffersFor(MediaKind kind) {
+    return kind == MediaKind::Video ? BufferFilters{"buffer", "buffersink"} : BufferFilters{"abuffer", "abuffersink"};
+}
+
+}  // namespace
+
+FilterGraph::FilterGraph(MediaKind kind, const std::string& sourceArguments, const std::string& description)
     : graph_(avfilter_graph_alloc()) {
     if (!graph_) Fail("out of memory");
-    const bool video = std::string_view(sourceFilter) == "buffer";
-    CheckAv(avfilter_graph_create_filter(&source_, avfilter_get_by_name(sourceFilter), "in", sourceArguments.c_str(),
+    const BufferFilters buffers = BuffersFor(kind);
+    CheckAv(avfilter_graph_create_filter(&source_, avfilter_get_by_name(buffers.source), "in", sourceArguments.c_str(),
                                          nullptr, graph_.get()),
             "cannot create the filter input");
-    CheckAv(avfilter_graph_create_filter(&sink_, avfilter_get_by_name(video ? "buffersink" : "abuffersink"), "out",
-                                         nullptr, nullptr, graph_.get()),
+    CheckAv(avfilter_graph_create_filter(&sink_, avfilter_get_by_name(buffers.sink), "out", nullptr, nullptr,
+                                         graph_.get()),
             "cannot create the filter output");
 
     FilterInOut outputs(avfilter_inout_alloc());

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "AvHandles.h"
+#include "Output.h"
 
 namespace kestrava {
 
 class FilterGraph {
 public:
-    // `source` is the buffer source's filter name ("buffer" or "abuffer") and
-    // arguments; `description` the chain between source and sink ("null"
+    // `sourceArguments` describe the frames the buffer source of `kind`
+    // takes; `description` is the chain between source and sink ("null"
     // when empty).
-    FilterGraph(const char* sourceFilter, const std::string& sourceArguments, const std::string& description);
+    FilterGraph(MediaKind kind, const std::string& sourceArguments, const std::string& description);
 
     // Takes the frame's data (the frame is left empty).
     void Push(AVFrame* frame);

@@ -166,7 +166,7 @@ private:
             const std::string arguments = lane.kind == MediaKind::Video
                                               ? VideoSourceArguments(frame, timeBase, lane.sampleAspect)
                                               : AudioSourceArguments(frame, timeBase);
-            lane.graph.emplace(lane.kind == MediaKind::Video ? "buffer" : "abuffer", arguments, lane.chain);
+            lane.graph.emplace(lane.kind, arguments, lane.chain);
             if (lane.kind == MediaKind::Audio && audioFrameSize_ > 0) lane.graph->SetFrameSize(audioFrameSize_);
         }
         if (subtitles_ && lane.kind == MediaKind::Video)

@@ -8,7 +8,7 @@ namespace model {
 
 enum class FileDialogKind { SourceFiles, SaveProfile, OpenProfile, SaveProject, OpenProject };
 
-struct FileDialogSpec {
+struct FileDialogTraits {
     FileDialogKind kind;
     bool forSaving;          // save dialog with an overwrite prompt, else open (files must exist)
     bool multipleSelection;
@@ -16,7 +16,7 @@ struct FileDialogSpec {
     const char* filter;
 };
 
-inline constexpr std::array<FileDialogSpec, 5> kFileDialogs = {{
+inline constexpr std::array<FileDialogTraits, 5> kFileDialogs = {{
     {FileDialogKind::SourceFiles, false, true, "",
      "Supported Files|*.avi;*.mov;*.dv;*.mov;*.qt;*.mp4;*.yuv;*.rm;*.rmvb;*.wmv;*.asf;*.mpg;"
      "*.mpeg;*.dat;*.vob;*.flv|avi files(*.avi)|*.avi|dv video file(*.dv)|*.dv|quick time "
@@ -30,7 +30,7 @@ inline constexpr std::array<FileDialogSpec, 5> kFileDialogs = {{
     {FileDialogKind::OpenProject, false, false, "vpt", "Project Files|*.vpt||"},
 }};
 
-constexpr const FileDialogSpec& FileDialogFor(FileDialogKind kind) {
+constexpr const FileDialogTraits& FileDialogFor(FileDialogKind kind) {
     return kFileDialogs[static_cast<std::size_t>(kind)];
 }
 

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-InstanceLock::~InstanceLock() = default;
-
 bool InstanceLock::Acquire(const std::string& folder) {
     if (fd_.Valid()) return true;
     std::string path = folder;

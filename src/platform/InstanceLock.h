@@ -11,7 +11,6 @@ namespace platform {
 class InstanceLock {
 public:
     InstanceLock() = default;
-    ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 

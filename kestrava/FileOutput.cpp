@@ -34,13 +34,9 @@ void FileOutput::Open(StreamPlan& plan) {
             "cannot set up the output container");
     muxer_.reset(allocated);
     const bool globalHeader = muxer_->oformat->flags & AVFMT_GLOBALHEADER;
-    if (plan.video && encoding_.video)
-        AddTrack(video_, Encoder::ForVideo(*encoding_.video, *plan.video, globalHeader), encoding_.video->fourcc);
-    if (plan.audio && encoding_.audio)
-        AddTrack(audio_, Encoder::ForAudio(*encoding_.audio, *plan.audio, globalHeader), "");
-    if (!video_) plan.video.reset();
-    if (!audio_) plan.audio.reset();
-    if (!video_ && !audio_) Fail("the source has none of the streams the output needs");
+    // The pipeline plans only the streams this output wants.
+    if (plan.video) AddTrack(video_, Encoder::ForVideo(*encoding_.video, *plan.video, globalHeader), encoding_.video->fourcc);
+    if (plan.audio) AddTrack(audio_, Encoder::ForAudio(*encoding_.audio, *plan.audio, globalHeader), "");
 
     CreateFolderOf(encoding_.outputPath);
     const int opened = avio_open(&muxer_->pb, partialPath_.c_str(), AVIO_FLAG_WRITE);

@@ -40,8 +40,9 @@ public:
 
     virtual bool WantsVideo() const = 0;
     virtual bool WantsAudio() const = 0;
-    // Once, before any frame: may set the pixel and sample formats and the
-    // audio frame size to what it takes. Throws EngineError.
+    // Once, before any frame, with a stream in `plan` for each stream the
+    // output wants and the source has: may set the pixel and sample formats
+    // and the audio frame size to what it takes. Throws EngineError.
     virtual void Open(StreamPlan& plan) = 0;
     // Frames in order per stream, timestamps in the plan's time base counted
     // from the start of the span. The output may keep a reference.

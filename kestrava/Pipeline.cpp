@@ -103,9 +103,6 @@ private:
             }
         }
         output_.Open(plan);
-        std::erase_if(lanes_, [&](const Lane& lane) {
-            return lane.kind == MediaKind::Video ? !plan.video : !plan.audio;
-        });
         for (Lane& lane : lanes_) {
             lane.chain = lane.kind == MediaKind::Video ? VideoChainDescription(resize, request_.span, *plan.video)
                                                        : AudioChainDescription(remix, request_.span, *plan.audio);

@@ -3,25 +3,11 @@
 namespace model {
 namespace {
 
-struct NewJobPreset {
-    const char* outputFormat;
-    const char* videoCodec;
-    const char* videoSize;
-    const char* audioCodec;
-};
-
-constexpr std::array<NewJobPreset, kPresetCount> kNewJobPresets = {{
-    {"mp4", "MPEG4", "320x240", "aac"},
-    {"mp4", "MPEG4", "640x480", "aac"},
-    {"mp4", "h264", "320x240", "aac"},
-    {"mp3", "MPEG4", "320x240", "mp3"},
-}};
-
-void ApplyPresetDefaults(Job& job, const NewJobPreset& preset) {
+void ApplyPresetDefaults(Job& job, const Preset& preset) {
     job.outputFormat = preset.outputFormat;
     job.videoCodec = preset.videoCodec;
     job.videoSize = preset.videoSize;
-    job.audioCodec = preset.audioCodec;
+    job.audioCodec = preset.jobAudioCodec;
     job.quantizerMin = "1";
     job.quantizerMax = "31";
     job.split = "Not split";
@@ -40,7 +26,7 @@ void ApplyPresetDefaults(Job& job, const NewJobPreset& preset) {
 
 std::optional<std::string> OutputFormatFor(int profileIndex, const ProfileRows& panelRows) {
     if (profileIndex >= 0 && profileIndex < kPresetCount) {
-        return kNewJobPresets[static_cast<std::size_t>(profileIndex)].outputFormat;
+        return kPresets[static_cast<std::size_t>(profileIndex)].outputFormat;
     }
     if (profileIndex == kCustomProfileIndex) return panelRows[kOutputFormatRow].value;
     return std::nullopt;
@@ -49,7 +35,7 @@ std::optional<std::string> OutputFormatFor(int profileIndex, const ProfileRows& 
 void ApplyNewJobSettings(Job& job, int profileIndex, const ProfileRows& panelRows) {
     job.profileIndex = profileIndex;
     if (profileIndex >= 0 && profileIndex < kPresetCount) {
-        ApplyPresetDefaults(job, kNewJobPresets[static_cast<std::size_t>(profileIndex)]);
+        ApplyPresetDefaults(job, kPresets[static_cast<std::size_t>(profileIndex)]);
         return;
     }
     if (profileIndex == kCustomProfileIndex)

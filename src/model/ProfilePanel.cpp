@@ -10,24 +10,6 @@
 namespace model {
 namespace {
 
-// The rows an entry of 0 to 3 sets; the video members are unused for MP3.
-struct PanelPreset {
-    PanelLayout layout;
-    const char* outputFormat;
-    const char* videoCodec;
-    const char* videoSize;
-    const char* bitrateChoices;
-    const char* bitrate;
-    const char* audioCodec;
-};
-
-constexpr PanelPreset kPanelPresets[kPresetCount] = {
-    {PanelLayout::Mp4, "mp4", "MPEG4", "320x240", kMpeg4BitrateChoices, "1200", "AAC"},
-    {PanelLayout::Mp4, "mp4", "MPEG4", "640x480", kMpeg4BitrateChoices, "1200", "AAC"},
-    {PanelLayout::H264, "mp4", "h264", "320x240", kH264BitrateChoices, "768", "AAC"},
-    {PanelLayout::Mp3, "mp3", "", "", "", "", "mp3"},
-};
-
 // The audio rows below "Audio codec" with the values the presets give them.
 constexpr std::pair<ProfileRow, const char*> kAudioDefaults[] = {
     {kAudioSampleRow, "44100"},  {kAudioBitrateRow, "128"}, {kAudioChannelRow, "default"},
@@ -57,17 +39,17 @@ void SetAudioRows(ProfileRows& rows, const ProfileRows* custom) {
     }
 }
 
-void SetPresetRows(ProfileRows& rows, const PanelPreset& preset, const Job* job) {
+void SetPresetRows(ProfileRows& rows, const Preset& preset, const Job* job) {
     ResetClipRows(rows, job);
     SetSingleChoice(rows[kOutputFormatRow], preset.outputFormat);
-    SetSingleChoice(rows[kAudioCodecRow], preset.audioCodec);
+    SetSingleChoice(rows[kAudioCodecRow], preset.panelAudioCodec);
     SetAudioRows(rows, nullptr);
     if (preset.layout == PanelLayout::Mp3) return;
     SetSingleChoice(rows[kVideoCodecRow], preset.videoCodec);
     rows[kVideoSizeRow].value = preset.videoSize;
     rows[kVideoFrameRateRow].value = "default";
-    rows[kVideoBitrateRow].choices = preset.bitrateChoices;
-    rows[kVideoBitrateRow].value = preset.bitrate;
+    rows[kVideoBitrateRow].choices = preset.panelBitrateChoices;
+    rows[kVideoBitrateRow].value = preset.panelBitrate;
     rows[kVideoDisabledRow].value = "no";
     if (preset.layout == PanelLayout::H264 && job) {
         rows[kQuantizerMinRow].value = job->quantizerMin;
@@ -81,7 +63,7 @@ std::optional<PanelLayout> SetCustomRows(ProfileRows& rows, const ProfileRows& c
                                          const Job* job) {
     const std::string& format = custom[kOutputFormatRow].value;
     if (format == "mp3") {
-        SetPresetRows(rows, kPanelPresets[3], job);
+        SetPresetRows(rows, kPresets[kMp3PresetIndex], job);
         SetAudioRows(rows, &custom);
         return PanelLayout::Mp3;
     }
@@ -134,7 +116,7 @@ PanelChange ApplyPreset(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
     if (index == kCustomProfileIndex) {
         layout = SetCustomRows(panel.rows, panel.customProfile, job);
     } else {
-        const PanelPreset& preset = kPanelPresets[index];
+        const Preset& preset = kPresets[static_cast<std::size_t>(index)];
         SetPresetRows(panel.rows, preset, job);
         layout = preset.layout;
     }

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -20,9 +18,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return a.size() == b.size() && AsciiLower(a) == AsciiLower(b);
 }
 
 // The section name of a "[name]" line.

@@ -4,9 +4,10 @@
 #include <sys/time.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
+#include <vector>
 
+#include "FileText.h"
 #include "ScopedEnvironment.h"
 #include "SleepingProcess.h"
 #include "TempFolder.h"
@@ -23,16 +24,13 @@ namespace {
 // A stand-in engine that records its arguments, one a line, beside itself.
 fs::path WriteArgumentRecorder(const fs::path& path) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n";
+    testing_support::WriteText(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n");
     fs::permissions(path, fs::perms::owner_all);
     return path;
 }
 
 std::vector<std::string> RecordedArguments(const fs::path& folder) {
-    std::vector<std::string> lines;
-    std::ifstream in(folder / "arguments.txt");
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return testing_support::ReadLines(folder / "arguments.txt");
 }
 
 TEST(StartEngineTest, WaitsAndReportsTheExitStatus) {

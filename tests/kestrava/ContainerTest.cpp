@@ -66,10 +66,7 @@ void ExpectRecord(const std::filesystem::path& folder, int width, int height) {
     EXPECT_EQ(exchange::CountListed(info->subtitleIds), 0);
 }
 
-const std::string kPreset0 =
-    " -srate 44100 -vf scale=320:-2,harddup,expand=320:240:-1:-1:1 -oac lavc -ovc lavc -lavcopts "
-    "acodec=aac:abitrate=128:vcodec=mpeg4:vbitrate=1200:mbd=2:cmp=2:subcmp=2:trell=yes:v4mv=yes:aic=2:vglobal=1:"
-    "aglobal=1 -ffourcc mp4v -of lavf -lavfopts format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames";
+const std::string kPreset0 = kRate + kScale320 + kMpeg4Codecs;
 
 class ContainerTest : public testing::TestWithParam<ContainerCase> {
 protected:

@@ -23,10 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::TempFolder;
 
-const std::string kMpeg4At640 =
-    " -srate 44100 -vf scale=640:-2,harddup,expand=640:480:-1:-1:1 -oac lavc -ovc lavc -lavcopts "
-    "acodec=aac:abitrate=128:vcodec=mpeg4:vbitrate=1200:mbd=2:cmp=2:subcmp=2:trell=yes:v4mv=yes:aic=2:vglobal=1:"
-    "aglobal=1 -ffourcc mp4v -of lavf -lavfopts format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames";
+const std::string kMpeg4At640 = kRate + kScale640 + kMpeg4Codecs;
 
 class ControlTest : public testing::Test {
 protected:

@@ -16,11 +16,8 @@ using testing_support::MediaFacts;
 using testing_support::TempFolder;
 
 // Format clauses as the converter writes them with a preset's settings
-// (video 1200 kbit/s, audio 128 kbit/s at 44100 Hz, quantizers 1 to 31).
-const std::string kMpeg4Codecs =
-    " -oac lavc -ovc lavc -lavcopts acodec=aac:abitrate=128:vcodec=mpeg4:vbitrate=1200:mbd=2:cmp=2:subcmp=2:"
-    "trell=yes:v4mv=yes:aic=2:vglobal=1:aglobal=1 -ffourcc mp4v -of lavf -lavfopts "
-    "format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames";
+// (video 1200 kbit/s, audio 128 kbit/s at 44100 Hz, quantizers 1 to 31);
+// kMpeg4Codecs, kScale320, kScale640 and kRate are in EngineRun.h.
 const std::string kMpeg4VideoOnlyCodecs =
     " -ovc lavc -lavcopts vcodec=mpeg4:vbitrate=1200:mbd=2:cmp=2:subcmp=2:trell=yes:v4mv=yes:aic=2:vglobal=1:"
     "aglobal=1 -ffourcc mp4v -of lavf -lavfopts format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames";
@@ -32,9 +29,6 @@ const std::string kMp3Codecs = "  -ovc frameno -oac mp3lame -lameopts  cbr:br=12
 const std::string kAacOnlyCodecs =
     " -oac lavc -lavcopts acodec=aac:abitrate=128 -ffourcc mp4v -of lavf -lavfopts "
     "format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames -ovc frameno -of rawaudio ";
-const std::string kScale320 = " -vf scale=320:-2,harddup,expand=320:240:-1:-1:1 ";
-const std::string kScale640 = " -vf scale=640:-2,harddup,expand=640:480:-1:-1:1 ";
-const std::string kRate = " -srate 44100 ";
 
 struct VideoExpect {
     const char* codec;

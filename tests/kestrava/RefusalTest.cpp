@@ -2,9 +2,8 @@
 // error, a non-zero status, and no output file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "EngineRun.h"
+#include "FileText.h"
 #include "MediaFixtures.h"
 #include "TempFolder.h"
 
@@ -83,7 +82,7 @@ class BadSourceTest : public testing::TestWithParam<BadSource> {
 protected:
     std::filesystem::path MakeSource() {
         const auto path = folder_ / "source.avi";
-        if (GetParam().content) std::ofstream(path) << GetParam().content;
+        if (GetParam().content) testing_support::WriteText(path, GetParam().content);
         return path;
     }
     TempFolder folder_;

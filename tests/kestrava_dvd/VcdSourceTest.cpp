@@ -1,12 +1,12 @@
 // vcd:// sources on a raw video CD image (2352-byte mode 2 sectors and its
 // .cue sheet) made at test time.
+#include "FileText.h"
 #include "KestravaExchange.h"
+#include "MediaFixtures.h"
 #include "Subprocess.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace {
 
@@ -16,18 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr double kSeconds = 2.0;
 constexpr int kDataTrackSectors = 10;
-constexpr std::size_t kRawSector = 2352, kPayload = 2324;
-
-// One mode 2 form 2 sector around `payload`.
-std::string Sector(std::string payload) {
-    std::string sector("\x00\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x00", 12);
-    sector += std::string("\x00\x02\x00\x02", 4);                       // address (unused here), mode 2
-    sector += std::string("\x01\x01\x64\x0f\x01\x01\x64\x0f", 8);       // subheader: form 2, video
-    payload.resize(kPayload, '\0');
-    sector += payload;
-    sector.resize(kRawSector, '\0');
-    return sector;
-}
+constexpr std::size_t kPayload = 2324;
 
 class VcdSourceTest : public testing::Test {
 protected:
@@ -39,14 +28,14 @@ protected:
              "sine=duration=" + std::to_string(kSeconds), "-target", "pal-vcd", mpeg.string()});
         ASSERT_EQ(made.exitCode, 0) << made.err;
 
-        std::ifstream in(mpeg, std::ios::binary);
-        std::ofstream image(folder_ / "disc.bin", std::ios::binary);
-        for (int i = 0; i < kDataTrackSectors; ++i) image << Sector({});
-        std::string payload(kPayload, '\0');
-        while (in.read(payload.data(), kPayload) || in.gcount() > 0) image << Sector(payload.substr(0, in.gcount()));
-        std::ofstream(folder_ / "disc.cue") << "FILE \"disc.bin\" BINARY\n"
-                                               "  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n"
-                                               "  TRACK 02 MODE2/2352\n    INDEX 01 00:00:10\n";
+        // Track 1 (the disc's data track) is empty sectors; track 2 follows.
+        const std::string dataTrack(kDataTrackSectors * kPayload, '\0');
+        const std::string videoTrack = testing_support::ReadText(mpeg);
+        testing_support::WriteText(folder_ / "disc.bin", testing_support::VideoCdSectors(dataTrack) +
+                                                             testing_support::VideoCdSectors(videoTrack));
+        testing_support::WriteText(folder_ / "disc.cue", "FILE \"disc.bin\" BINARY\n"
+                                                         "  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n"
+                                                         "  TRACK 02 MODE2/2352\n    INDEX 01 00:00:10\n");
     }
 
     RunResult Identify(const std::string& source, const std::string& device) {

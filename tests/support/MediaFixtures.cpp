@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
+#include "FileText.h"
 #include "Subprocess.h"
 
 namespace testing_support {
@@ -59,21 +59,25 @@ std::filesystem::path MakeClip(const std::filesystem::path& folder, const ClipRe
     return path;
 }
 
-void WriteVideoCdFile(const std::filesystem::path& programStream, const std::filesystem::path& datFile) {
+std::string VideoCdSectors(const std::string& data) {
     constexpr std::size_t kUserData = 2324;  // mode 2 form 2
     constexpr std::uint8_t kSync[12] = {0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0};
+    // Address (unread), mode 2, and the subheader twice: form 2, video.
     constexpr std::uint8_t kHeaderAndSubheader[12] = {0, 2, 0, 2, 1, 1, 0x62, 0x0f, 1, 1, 0x62, 0x0f};
-    std::ifstream in(programStream, std::ios::binary);
-    const std::string stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string sectors;
-    for (std::size_t at = 0; at < stream.size(); at += kUserData) {
+    for (std::size_t at = 0; at < data.size(); at += kUserData) {
         sectors.append(reinterpret_cast<const char*>(kSync), sizeof kSync);
         sectors.append(reinterpret_cast<const char*>(kHeaderAndSubheader), sizeof kHeaderAndSubheader);
-        std::string data = stream.substr(at, kUserData);
-        data.resize(kUserData, '\0');
-        sectors += data;
+        std::string payload = data.substr(at, kUserData);
+        payload.resize(kUserData, '\0');
+        sectors += payload;
         sectors.append(4, '\0');  // error detection code, unchecked by readers
     }
+    return sectors;
+}
+
+void WriteVideoCdFile(const std::filesystem::path& programStream, const std::filesystem::path& datFile) {
+    const std::string sectors = VideoCdSectors(ReadText(programStream));
     auto le32 = [](std::uint32_t v) {
         return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
                            static_cast<char>(v >> 24)};

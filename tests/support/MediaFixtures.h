@@ -26,6 +26,10 @@ struct ClipRecipe {
 // message when it fails.
 std::filesystem::path MakeClip(const std::filesystem::path& folder, const ClipRecipe& recipe);
 
+// `data` in raw 2352-byte mode-2 form-2 sectors, as a video CD stores it;
+// the last sector is padded with zeros.
+std::string VideoCdSectors(const std::string& data);
+
 // Copies an MPEG program stream into the file form a video CD's MPEGAV
 // folder shows: RIFF/CDXA around raw 2352-byte mode-2 sectors.
 void WriteVideoCdFile(const std::filesystem::path& programStream, const std::filesystem::path& datFile);

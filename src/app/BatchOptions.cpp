@@ -38,18 +38,21 @@ std::string Absolute(const std::string& path) {
 
 ParsedOptions Error(std::string text) { return {std::nullopt, std::move(text)}; }
 
-// Reads the value of `option` given as "--option=VALUE" or "--option VALUE".
-std::optional<std::string> TakeValue(const std::vector<std::string>& args, std::size_t& i,
-                                     std::string_view option) {
-    const std::string& arg = args[i];
-    if (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=')
-        return arg.substr(option.size() + 1);
-    if (arg != option || i + 1 >= args.size()) return std::nullopt;
-    return args[++i];
+// The VALUE of "--option=VALUE"; nothing for any other argument.
+std::optional<std::string> InlineValue(const std::string& arg, std::string_view option) {
+    if (arg.size() <= option.size() || !arg.starts_with(option) || arg[option.size()] != '=') return std::nullopt;
+    return arg.substr(option.size() + 1);
 }
 
-bool IsOption(const std::string& arg, std::string_view option) {
-    return arg == option || (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=');
+bool IsOption(const std::string& arg, std::string_view option) { return arg == option || InlineValue(arg, option); }
+
+// Reads the value of the option at args[i], given as "--option=VALUE" or
+// "--option VALUE".
+std::optional<std::string> TakeValue(const std::vector<std::string>& args, std::size_t& i,
+                                     std::string_view option) {
+    if (std::optional<std::string> value = InlineValue(args[i], option)) return value;
+    if (i + 1 >= args.size()) return std::nullopt;
+    return args[++i];
 }
 
 ParsedOptions CheckSources(BatchOptions options, std::vector<std::string> sources, bool settingsGiven) {

@@ -18,12 +18,9 @@ constexpr std::array<RecordField<PropertyItem>, 5> kProfileRecord = {
 // The layout for the loaded rows; nothing for an output format other than
 // mp4 and mp3, which leaves the panel as it was.
 std::optional<PanelLayout> LayoutForLoadedRows(ProfilePanel& panel) {
-    const std::string& format = panel.rows[kOutputFormatRow].value;
-    if (format == "mp3") return PanelLayout::Mp3;
-    if (format != "mp4") return std::nullopt;
-    const bool h264 = panel.customProfile[kVideoCodecRow].value == "h264";
-    panel.rows[kVideoBitrateRow].choices = h264 ? kH264BitrateChoices : kMpeg4BitrateChoices;
-    return h264 ? PanelLayout::H264 : PanelLayout::Mp4;
+    const std::optional<PanelLayout> layout = LayoutOf(panel.customProfile);
+    if (layout && *layout != PanelLayout::Mp3) panel.rows[kVideoBitrateRow].choices = VideoBitrateChoices(*layout);
+    return layout;
 }
 
 }  // namespace

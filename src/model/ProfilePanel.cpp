@@ -61,28 +61,27 @@ void SetPresetRows(ProfileRows& rows, const Preset& preset, const Job* job) {
 // when the loaded profile's output format is neither mp3 nor mp4.
 std::optional<PanelLayout> SetCustomRows(ProfileRows& rows, const ProfileRows& custom,
                                          const Job* job) {
-    const std::string& format = custom[kOutputFormatRow].value;
-    if (format == "mp3") {
+    const std::optional<PanelLayout> layout = LayoutOf(custom);
+    if (!layout) return std::nullopt;
+    if (*layout == PanelLayout::Mp3) {
         SetPresetRows(rows, kPresets[kMp3PresetIndex], job);
         SetAudioRows(rows, &custom);
-        return PanelLayout::Mp3;
+        return layout;
     }
-    if (format != "mp4") return std::nullopt;
 
     ResetClipRows(rows, job);
     SetSingleChoice(rows[kOutputFormatRow], "mp4");
     rows[kVideoCodecRow].choices = custom[kVideoCodecRow].choices;
     rows[kVideoCodecRow].value = custom[kVideoCodecRow].value;
-    const bool h264 = custom[kVideoCodecRow].value == "h264";
-    if (h264) {
+    if (*layout == PanelLayout::H264) {
         rows[kQuantizerMinRow].value = custom[kQuantizerMinRow].value;
         rows[kQuantizerMaxRow].value = custom[kQuantizerMaxRow].value;
     }
     for (const ProfileRow row : kCustomVideoRows) rows[row].value = custom[row].value;
-    rows[kVideoBitrateRow].choices = h264 ? kH264BitrateChoices : kMpeg4BitrateChoices;
+    rows[kVideoBitrateRow].choices = VideoBitrateChoices(*layout);
     SetSingleChoice(rows[kAudioCodecRow], "AAC");
     SetAudioRows(rows, &custom);
-    return h264 ? PanelLayout::H264 : PanelLayout::Mp4;
+    return layout;
 }
 
 void CopyPresetRowsToJob(const ProfileRows& rows, Job& job, bool mp3, bool withQuantizers) {

@@ -89,4 +89,11 @@ std::span<const ProfileRow> LayoutRows(PanelLayout layout) {
     return kMp4Layout;
 }
 
+std::optional<PanelLayout> LayoutOf(const ProfileRows& rows) {
+    const std::string& format = rows[kOutputFormatRow].value;
+    if (format == "mp3") return PanelLayout::Mp3;
+    if (format != "mp4") return std::nullopt;
+    return rows[kVideoCodecRow].value == "h264" ? PanelLayout::H264 : PanelLayout::Mp4;
+}
+
 }  // namespace model

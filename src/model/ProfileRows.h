@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "model/Job.h"
@@ -68,5 +69,14 @@ enum class PanelLayout { Mp4, H264, Mp3 };
 
 // The rows a layout shows, top to bottom.
 std::span<const ProfileRow> LayoutRows(PanelLayout layout);
+
+// The layout that shows rows of their "Output format" and "Video codec":
+// MP3 for "mp3", H.264 or MPEG-4 for "mp4"; nothing for any other format.
+std::optional<PanelLayout> LayoutOf(const ProfileRows& rows);
+
+// The "Video bitrate" choices of an MP4 layout.
+inline const char* VideoBitrateChoices(PanelLayout layout) {
+    return layout == PanelLayout::H264 ? kH264BitrateChoices : kMpeg4BitrateChoices;
+}
 
 }  // namespace model

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "AvHandles.h"
+#include "ControlMonitor.h"
 
 namespace kestrava {
 
@@ -53,7 +54,9 @@ public:
 
     // True when the output wants no more frames (a size limit reached).
     virtual bool Full() const { return false; }
-    virtual void SetPaused(bool /*paused*/) {}
+    // Called when the command is Pause; holds until it is Run or Stop and
+    // returns that command. A player keeps its window alive meanwhile.
+    virtual exchange::EngineCommand WaitWhilePaused(ControlMonitor& control) { return control.WaitWhilePaused(); }
 };
 
 }  // namespace kestrava

@@ -130,11 +130,7 @@ private:
     // False on Stop. Pause holds here until Run or Stop.
     bool FollowControl() {
         exchange::EngineCommand command = control_.Command();
-        if (command == exchange::Pause) {
-            output_.SetPaused(true);
-            command = control_.WaitWhilePaused();
-            output_.SetPaused(false);
-        }
+        if (command == exchange::Pause) command = output_.WaitWhilePaused(control_);
         return command != exchange::Stop;
     }
 

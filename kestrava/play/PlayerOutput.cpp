@@ -65,6 +65,23 @@ void PlayerOutput::Finish() {
     while (audio_ && audio_->Buffered() > 0 && Step()) {}
 }
 
+exchange::EngineCommand PlayerOutput::WaitWhilePaused(ControlMonitor&) { return HoldWhilePaused(); }
+
+exchange::EngineCommand PlayerOutput::HoldWhilePaused() {
+    SetPaused(true);
+    exchange::EngineCommand command;
+    while ((command = control_.Command()) == exchange::Pause) {
+        if (window_ && !window_->Pump()) {
+            stopped_ = true;
+            command = exchange::Stop;
+            break;
+        }
+        std::this_thread::sleep_for(kPausedTurn);
+    }
+    SetPaused(false);
+    return command;
+}
+
 void PlayerOutput::SetPaused(bool paused) {
     clock_.SetPaused(paused);
     if (audio_) audio_->SetPaused(paused);
@@ -77,13 +94,9 @@ double PlayerOutput::Now() {
 }
 
 bool PlayerOutput::Step() {
+    if (stopped_) return false;
     exchange::EngineCommand command = control_.Command();
-    if (command == exchange::Pause) {
-        SetPaused(true);
-        while ((command = control_.Command()) == exchange::Pause && (!window_ || window_->Pump()))
-            std::this_thread::sleep_for(kPausedTurn);
-        SetPaused(false);
-    }
+    if (command == exchange::Pause) command = HoldWhilePaused();
     if (command == exchange::Stop || (window_ && !window_->Pump())) {
         stopped_ = true;
         return false;

@@ -28,9 +28,15 @@ public:
     void Open(StreamPlan& plan) override;
     void Write(MediaKind kind, AVFrame& frame) override;
     void Finish() override;
-    void SetPaused(bool paused) override;
+    // Once playback has ended (Stop, or our own window closed).
+    bool Full() const override { return stopped_; }
+    exchange::EngineCommand WaitWhilePaused(ControlMonitor& control) override;
 
 private:
+    // Holds picture and sound, keeping the window alive, until the command
+    // is Run or Stop; closing our own window counts as Stop.
+    exchange::EngineCommand HoldWhilePaused();
+    void SetPaused(bool paused);
     // One turn of waiting: follows the control file, keeps the window alive,
     // shows the picture that is due. Returns false once playback must end.
     bool Step();

@@ -9,6 +9,8 @@ namespace kestrava {
 namespace {
 
 constexpr char kPartialSuffix[] = ".part";
+constexpr std::int64_t kTrailerBase = 4096;
+constexpr std::int64_t kMp4IndexBytesPerPacket = 16;
 
 void CreateFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -22,6 +24,7 @@ void CreateFolderOf(const std::string& path) {
 
 FileOutput::FileOutput(const Encoding& encoding, std::optional<std::int64_t> byteLimit)
     : encoding_(encoding), byteLimit_(byteLimit), partialPath_(encoding.outputPath + kPartialSuffix),
+      indexBytesPerPacket_(encoding.muxer == "mp4" ? kMp4IndexBytesPerPacket : 0),
       packet_(MakePacket()) {}
 
 FileOutput::~FileOutput() {
@@ -97,13 +100,11 @@ void FileOutput::Finish() {
 // frames the encoders hold back (at the size of the packets so far) and the
 // trailer (MP4: its index takes about 16 bytes per packet).
 std::int64_t FileOutput::ProjectedSize() const {
-    constexpr std::int64_t kTrailerBase = 4096;
-    const std::int64_t kIndexBytesPerPacket = encoding_.muxer == "mp4" ? 16 : 0;
     std::int64_t size = headerBytes_ + kTrailerBase;
     for (const std::optional<Track>* track : {&video_, &audio_}) {
         if (!*track || (*track)->packetsOut == 0) continue;
         const Track& t = **track;
-        size += t.bytesOut + t.largestPacket + kIndexBytesPerPacket * t.packetsOut +
+        size += t.bytesOut + t.largestPacket + indexBytesPerPacket_ * t.packetsOut +
                 (t.framesIn - t.packetsOut) * (t.bytesOut / t.packetsOut);
     }
     return size;

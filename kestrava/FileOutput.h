@@ -45,6 +45,7 @@ private:
     Encoding encoding_;
     std::optional<std::int64_t> byteLimit_;
     std::string partialPath_;
+    std::int64_t indexBytesPerPacket_;   // what the trailer's index adds per packet
     OutputContext muxer_;
     std::optional<Track> video_;
     std::optional<Track> audio_;

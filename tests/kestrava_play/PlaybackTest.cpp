@@ -3,6 +3,7 @@
 // the engine, and the engine ends by itself after -endpos.
 #include "BackgroundProcess.h"
 #include "KestravaExchange.h"
+#include "ScopedEnvironment.h"
 #include "Subprocess.h"
 #include "TempFolder.h"
 #include "XvfbServer.h"
@@ -112,6 +113,17 @@ TEST_F(PlaybackTest, TheEngineEndsByItselfAfterTheSpan) {
     // Positions count from the start of the source.
     EXPECT_GT(Position(), 3.0);
     EXPECT_LE(Position(), 3.6);
+}
+
+// A test whose private server did not start gets no window, rather than one
+// on whatever display the environment names.
+TEST(TestWindowTest, NoDisplayGivesNoWindowWhateverTheEnvironmentSays) {
+    testing_support::XvfbServer x;
+    ASSERT_FALSE(x.Display().empty());
+    testing_support::ScopedEnvironment environment;
+    environment.Set("DISPLAY", x.Display());
+    const testing_support::TestWindow window("", kWidth, kHeight, kColourKey);
+    EXPECT_FALSE(window.Valid());
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ XvfbServer::XvfbServer() {
 
 TestWindow::TestWindow(const std::string& display, int width, int height, std::uint32_t rgb)
     : width_(width), height_(height) {
+    // Xlib reads an empty name as "the display in $DISPLAY".
+    if (display.empty()) return;
     connection_ = XOpenDisplay(display.c_str());
     if (!connection_) return;
     int screen = DefaultScreen(connection_);

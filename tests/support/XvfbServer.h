@@ -27,7 +27,8 @@ private:
 
 class TestWindow {
 public:
-    // A mapped top-level window of the given size whose background is `rgb`.
+    // A mapped top-level window of the given size whose background is `rgb`,
+    // on `display` only: none (not Valid) when it is empty or unreachable.
     TestWindow(const std::string& display, int width, int height, std::uint32_t rgb);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;

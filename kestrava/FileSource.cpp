@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "EngineError.h"
-#include "Values.h"
+#include "platform/AsciiText.h"
 
 namespace kestrava {
 namespace {
@@ -16,7 +16,7 @@ public:
     explicit FileSource(InputContext format) : Source(std::move(format)) {}
 };
 
-bool HasYuvExtension(const std::string& path) { return Lower(path).ends_with(".yuv"); }
+bool HasYuvExtension(const std::string& path) { return platform::AsciiLower(path).ends_with(".yuv"); }
 
 bool StartsWithYuv4Mpeg(const std::string& path) {
     char head[sizeof kYuv4MpegMagic - 1] = {};

@@ -5,6 +5,7 @@
 
 #include "EngineError.h"
 #include "Values.h"
+#include "platform/AsciiText.h"
 
 namespace kestrava {
 namespace {
@@ -77,7 +78,7 @@ AudioFilter ParsePan(const Arguments& args, std::string_view filter) {
 
 AudioFilter ParseVolume(const Arguments& args, std::string_view filter) {
     if (args.empty()) Unusable(filter);
-    std::string gain = Lower(args[0]);
+    std::string gain = platform::AsciiLower(args[0]);
     if (gain.ends_with("db")) gain.resize(gain.size() - 2);
     std::optional<double> decibels = ParseNumber(gain);
     if (!decibels || *decibels < -200 || *decibels > 60) Unusable(filter);

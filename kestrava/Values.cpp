@@ -1,6 +1,5 @@
 #include "Values.h"
 
-#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -22,12 +21,6 @@ constexpr SizeUnit kSizeUnits[] = {
 };
 
 }  // namespace
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::optional<double> ParseNumber(std::string_view text) {
     const std::optional<double> value = platform::ParseDouble(text);

@@ -16,9 +16,6 @@ extern "C" {
 
 namespace kestrava {
 
-// ASCII letters in lower case; other bytes unchanged.
-std::string Lower(std::string_view text);
-
 // The whole text as a number (platform/Numbers.h), finite and in range.
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/AsciiText.h"
 #include "platform/Numbers.h"
 
 namespace kestrava {
@@ -47,7 +48,7 @@ std::optional<double> ParseTime(std::string_view text) {
 }
 
 std::optional<std::int64_t> ParseSize(std::string_view text) {
-    const std::string lower = Lower(text);
+    const std::string lower = platform::AsciiLower(text);
     for (const SizeUnit& unit : kSizeUnits) {
         if (!lower.ends_with(unit.suffix)) continue;
         std::optional<double> amount = ParseNumber(std::string_view(lower).substr(0, lower.size() - unit.suffix.size()));

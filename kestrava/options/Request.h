@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,5 +82,10 @@ struct Request {
 
 // Throws EngineError naming the option whose value cannot be used.
 Request BuildRequest(const CommandLine& line);
+
+// Why the engine would refuse `arguments` (its command line after the program
+// name) before touching any file: the one line it prints after "kestrava: ".
+// Nothing when the command line is accepted. Never throws.
+std::optional<std::string> RequestRefusal(std::span<const std::string> arguments);
 
 }  // namespace kestrava

@@ -1,6 +1,7 @@
 #include "Request.h"
 
 #include <cstdlib>
+#include <exception>
 
 #include "EngineError.h"
 
@@ -153,6 +154,18 @@ Request BuildRequest(const CommandLine& line) {
     }
     request.exchangeFolder = line.exchangeFolder.value_or("");
     return request;
+}
+
+std::optional<std::string> RequestRefusal(std::span<const std::string> arguments) {
+    try {
+        std::vector<const char*> tokens;
+        tokens.reserve(arguments.size());
+        for (const std::string& argument : arguments) tokens.push_back(argument.c_str());
+        BuildRequest(ParseCommandLine(tokens));
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
 }
 
 }  // namespace kestrava

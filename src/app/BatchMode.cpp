@@ -78,7 +78,8 @@ bool LoadProject(model::JobList& jobs, BatchCommandHost& commands, const std::st
     const std::uint32_t stored = StoredJobCount(path);
     if (static_cast<std::uint32_t>(jobs.Count()) < stored) {
         console.err << kErrorPrefix << "left out " << stored - static_cast<std::uint32_t>(jobs.Count()) << " of the "
-                    << stored << " entries of the project: their source files do not exist" << std::endl;
+                    << stored << " entries of the project: their source files do not exist or their output is not an "
+                    << "mp4 or mp3 file" << std::endl;
         return false;
     }
     return true;

@@ -70,7 +70,7 @@ void AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
         auto job = std::make_unique<Job>();
         job->sourcePath = path;
         job->outputFormat = target->format;
-        job->outputPath = MakeOutputName(SourceBaseName(path), target->folder, target->format, jobs);
+        job->outputPath = MakeOutputName(SourceBaseName(path), target->folder, target->format, jobs, path);
         job->startTime = kZeroTimeText;
         job->endTime = FormatTimeText(facts->duration);
         FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);
@@ -104,7 +104,7 @@ void AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     job->isDvd = 1;
     job->sourcePath = source;
     job->outputFormat = target->format;
-    job->outputPath = MakeOutputName(source, target->folder, target->format, jobs);
+    job->outputPath = MakeOutputName(source, target->folder, target->format, jobs, source);
     job->startTime = kZeroDvdTimeText;
     job->endTime = FormatDvdTimeText(facts->duration);
     FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);

@@ -1,4 +1,5 @@
-// Output file names of new Jobs.
+// Output file names of Jobs: new Jobs' names, and the checks that keep one
+// Job from writing over a source or over another Job's output.
 #pragma once
 
 #include <string>
@@ -12,11 +13,23 @@ namespace model {
 // without an extension (or with nothing before its ".") is kept whole.
 std::string SourceBaseName(std::string_view sourcePath);
 
-// folder (with a separator added when it has none at its end) + base + "." +
-// format. Walks the Jobs once in list order and appends "_1" to the base each
-// time a Job already has the name built so far, so a.mp4 is followed by
-// a_1.mp4 and then a_1_1.mp4.
-std::string MakeOutputName(std::string base, std::string_view folder, std::string_view format,
-                           const JobList& jobs);
+// An output format the program writes ("mp4" or "mp3", in any letter case):
+// the output file's extension, so nothing else may stand there.
+bool IsWrittenFormat(std::string_view format);
+
+// True when `path` is the output path or the source of a Job in the list,
+// or the file `source` itself. Files are compared as files (the same device
+// and inode, or the same canonical path), not only as texts.
+bool IsOutputTaken(const std::string& path, const JobList& jobs, const std::string& source);
+
+// `path` itself when it is not taken; otherwise "_1" is added before its
+// extension, again and again, until the name is free.
+std::string FreeOutputPath(std::string path, const JobList& jobs, const std::string& source);
+
+// The output path of a new Job for `source`: folder (with a separator added
+// when it has none at its end) + base + "." + format, made free as above, so
+// a.mp4 is followed by a_1.mp4 and then a_1_1.mp4.
+std::string MakeOutputName(std::string_view base, std::string_view folder, std::string_view format,
+                           const JobList& jobs, const std::string& source);
 
 }  // namespace model

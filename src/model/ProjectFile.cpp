@@ -4,7 +4,9 @@
 
 #include "model/JobCommands.h"
 #include "model/ModelTexts.h"
+#include "model/OutputNames.h"
 #include "model/RecordFields.h"
+#include "model/TimeText.h"
 #include "platform/Paths.h"
 
 namespace model {
@@ -24,6 +26,21 @@ constexpr std::array<RecordField<Job>, 34> kJobRecord = {
     &Job::quantizerMin,    &Job::quantizerMax,
 };
 
+// A DVD title ("DVD_DRIVE_E") is kept only if a file of that name exists.
+// The output format is the output's extension, so it must be one the
+// program writes: anything else could lead the output out of its folder.
+bool IsUsableRecord(const Job& job) {
+    return platform::FileExists(job.sourcePath) && !job.outputPath.empty() && IsWrittenFormat(job.outputFormat);
+}
+
+// A Job that would write over its own source, another Job's source or an
+// earlier Job's output gets the next free name instead, as new Jobs do.
+void KeepOffTakenNames(Job& job, const JobList& jobs) {
+    const std::string written = job.clipVideo == 0 ? ReplaceExtension(job.outputPath, "." + job.outputFormat)
+                                                   : job.outputPath;
+    if (IsOutputTaken(written, jobs, job.sourcePath)) job.outputPath = FreeOutputPath(written, jobs, job.sourcePath);
+}
+
 }  // namespace
 
 std::string SerializeProject(const JobList& jobs) {
@@ -39,8 +56,9 @@ bool ReadProjectInto(ByteReader& reader, JobList& jobs) {
     for (std::uint32_t i = 0; i < count; ++i) {
         auto job = std::make_unique<Job>();
         if (!ReadRecord<Job>(reader, *job, kJobRecord)) return false;
-        // A DVD title ("DVD_DRIVE_E") is kept only if a file of that name exists.
-        if (platform::FileExists(job->sourcePath)) jobs.Append(std::move(job));
+        if (!IsUsableRecord(*job)) continue;
+        KeepOffTakenNames(*job, jobs);
+        jobs.Append(std::move(job));
     }
     return true;
 }

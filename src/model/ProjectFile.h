@@ -14,7 +14,10 @@ namespace model {
 
 std::string SerializeProject(const JobList& jobs);
 
-// Reads Job records and appends those whose source file exists. Returns
+// Reads Job records and appends those whose source file exists and whose
+// output is a file of a format the program writes (an output path that is
+// not empty). A Job whose output would be a source file or an earlier Job's
+// output gets the next free output name, as new Jobs do. Returns
 // false when the input ends early or holds a malformed length; the Jobs read
 // completely before that stay appended.
 bool ReadProjectInto(ByteReader& reader, JobList& jobs);

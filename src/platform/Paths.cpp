@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
-constexpr std::string_view kSeparators = "/\\";
+constexpr char kSeparator = '/';
 
 // The variable's text, or empty when it is unset.
 std::string Env(const char* name) {
@@ -80,22 +80,36 @@ std::string DefaultVideosFolder() {
 }
 
 std::string_view FileNamePart(std::string_view path) {
-    auto last = path.find_last_of(kSeparators);
+    auto last = path.rfind(kSeparator);
     return last == std::string_view::npos ? path : path.substr(last + 1);
 }
 
 std::string_view FolderPart(std::string_view path) {
-    auto last = path.find_last_of(kSeparators);
+    auto last = path.rfind(kSeparator);
     return last == std::string_view::npos ? std::string_view{} : path.substr(0, last + 1);
 }
 
 bool EndsWithSeparator(std::string_view path) {
-    return !path.empty() && kSeparators.find(path.back()) != std::string_view::npos;
+    return !path.empty() && path.back() == kSeparator;
 }
 
 bool FileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
+
+bool SameFile(const std::string& first, const std::string& second) {
+    if (first == second) return true;
+    const std::optional<FileIdentity> one = IdentityOf(first);
+    const std::optional<FileIdentity> other = IdentityOf(second);
+    if (one && other) return *one == *other;
+    return fs::path(first).lexically_normal() == fs::path(second).lexically_normal();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // reads the environment afresh at every call; folders are created on demand.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,26 @@ std::string EnginePath();
 // Default output folder: $XDG_VIDEOS_DIR, else ~/Videos.
 std::string DefaultVideosFolder();
 
-// Path helpers that accept both '/' and '\' as separators.
+// Path helpers. Only '/' separates: a backslash is an ordinary character of
+// a file name ("back\\slash.mp4" is one name).
 std::string_view FileNamePart(std::string_view path);   // after the last separator
 std::string_view FolderPart(std::string_view path);     // up to and including the last separator
 bool EndsWithSeparator(std::string_view path);
 
 bool FileExists(const std::string& path);
+
+// What makes a file itself, whatever name it is reached by.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of an existing file (links followed); none when there is none.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+// True when both name one file: the same identity when both exist, else the
+// same path once "." and ".." steps and doubled separators are removed.
+bool SameFile(const std::string& first, const std::string& second);
 
 }  // namespace platform

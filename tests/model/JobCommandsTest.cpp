@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeCommandHost.h"
+#include "FileText.h"
+#include "TempFolder.h"
 #include "model/JobCommands.h"
 #include "model/ModelTexts.h"
 #include "model/OutputNames.h"
@@ -55,19 +57,42 @@ TEST_F(JobCommandsTest, SameBaseNameGetsOneMoreSuffixPerTakenName) {
     EXPECT_EQ(observer.events, (std::vector<std::string>{"+0", "+1", "+2"}));
 }
 
-TEST(OutputNamesTest, WalksTheListOnceInOrder) {
+TEST(OutputNamesTest, TheSuffixRepeatsUntilNoJobHasTheName) {
     JobList jobs;
     for (const char* name : {"/o/a_1.mp4", "/o/a.mp4"}) {
         auto job = std::make_unique<Job>();
         job->outputPath = name;
         jobs.Append(std::move(job));
     }
-    // a_1 is compared before a.mp4 lengthens the name, so it is not seen again.
-    EXPECT_EQ(MakeOutputName("a", "/o/", "mp4", jobs), "/o/a_1.mp4");
-    EXPECT_EQ(MakeOutputName("b", "/o", "mp3", jobs), "/o/b.mp3");
+    // a_1 comes before a.mp4 in the list, yet it is still seen as taken.
+    EXPECT_EQ(MakeOutputName("a", "/o/", "mp4", jobs, "/in/a.avi"), "/o/a_1_1.mp4");
+    EXPECT_EQ(MakeOutputName("b", "/o", "mp3", jobs, "/in/b.avi"), "/o/b.mp3");
     EXPECT_EQ(SourceBaseName("/in/My Clip.final.avi"), "My Clip.final");
     EXPECT_EQ(SourceBaseName("/in/noextension"), "noextension");
-    EXPECT_EQ(SourceBaseName("C:\\in\\clip.avi"), "clip");
+    // A backslash is part of a Linux file name.
+    EXPECT_EQ(SourceBaseName("/in/back\\slash.avi"), "back\\slash");
+}
+
+TEST(OutputNamesTest, AnOutputIsNeverASourceFile) {
+    testing_support::TempFolder folder;
+    const std::filesystem::path source = folder / "clip.mp4";
+    testing_support::WriteText(source, "media");
+    std::filesystem::create_directory_symlink(folder.Path(), folder / "link");
+    JobList jobs;
+    auto other = std::make_unique<Job>();
+    other->sourcePath = (folder / "x.mp4").string();
+    testing_support::WriteText(other->sourcePath, "media");
+    jobs.Append(std::move(other));
+
+    const std::string out = folder.Slash();
+    // The same file by its own name and through another path.
+    EXPECT_EQ(MakeOutputName("clip", out, "mp4", jobs, source.string()), out + "clip_1.mp4");
+    EXPECT_EQ(MakeOutputName("clip", (folder / "link").string(), "mp4", jobs, source.string()),
+              (folder / "link" / "clip_1.mp4").string());
+    EXPECT_EQ(MakeOutputName("clip", out + "./", "mp4", jobs, source.string()), out + "./clip_1.mp4");
+    // Another Job's source is taken too.
+    EXPECT_EQ(MakeOutputName("x", out, "mp4", jobs, source.string()), out + "x_1.mp4");
+    EXPECT_EQ(MakeOutputName("clip", out, "mp3", jobs, source.string()), out + "clip.mp3");
 }
 
 TEST_F(JobCommandsTest, SourceAlreadyInTheListIsSkippedSilently) {

@@ -146,6 +146,51 @@ TEST_F(ProjectFileTest, JobsOfMissingSourcesAndDvdTitlesAreDropped) {
     EXPECT_EQ(jobs.At(1).sourcePath, (folder / "third.avi").string());
 }
 
+TEST_F(ProjectFileTest, JobsWithAnUnusableOutputAreDropped) {
+    const struct {
+        const char* outputFormat;
+        const char* outputPath;
+        bool kept;
+    } cases[] = {
+        {"mp4", "/out/a.mp4", true},
+        {"MP3", "/out/a.mp3", true},
+        {"mp4/../../elsewhere", "/out/a.mp4", false},
+        {"", "/out/a.mp4", false},
+        {"avi", "/out/a.avi", false},
+        {"mp4", "", false},
+    };
+    for (const auto& c : cases) {
+        jobs.Clear();
+        Job job = MakeJob(1, Source("a.avi"));
+        job.outputFormat = c.outputFormat;
+        job.outputPath = c.outputPath;
+        Append(job);
+        Save(folder / "list.vpt");
+        Open(folder / "list.vpt");
+        EXPECT_EQ(jobs.Count(), c.kept ? 1 : 0) << c.outputFormat << " " << c.outputPath;
+    }
+}
+
+TEST_F(ProjectFileTest, AnOutputThatIsASourceGetsTheNextFreeName) {
+    const std::string source = Source("clip.mp4");
+    Job whole = MakeJob(1, source);
+    whole.clipVideo = 0;
+    whole.outputPath = (folder / "clip.avi").string();   // written as clip.mp4: the source
+    Job clip = MakeJob(2, Source("other.avi"));
+    clip.outputPath = source;                             // a clip is written as stored
+    Job kept = MakeJob(3, Source("third.avi"));
+    Append(whole);
+    Append(clip);
+    Append(kept);
+    Save(folder / "list.vpt");
+    Open(folder / "list.vpt");
+
+    ASSERT_EQ(jobs.Count(), 3);
+    EXPECT_EQ(jobs.At(0).outputPath, (folder / "clip_1.mp4").string());
+    EXPECT_EQ(jobs.At(1).outputPath, (folder / "clip_1_1.mp4").string());
+    EXPECT_EQ(jobs.At(2).outputPath, kept.outputPath);
+}
+
 TEST_F(ProjectFileTest, DamagedFileKeepsTheJobsReadBeforeTheDamage) {
     for (int n = 1; n <= 3; ++n) Append(MakeJob(n, Source("s" + std::to_string(n) + ".avi")));
     const std::string good = SerializeProject(jobs);

@@ -43,6 +43,8 @@ TEST(TimeTextTest, ReplacesOnlyTheExtensionOfTheFileName) {
     EXPECT_EQ(ReplaceExtension("/out/a.mp4", ".mp3"), "/out/a.mp3");
     EXPECT_EQ(ReplaceExtension("/out/a.b.mp4", ".mp3"), "/out/a.b.mp3");
     EXPECT_EQ(ReplaceExtension("/out.d/name", ".mp4"), "/out.d/name.mp4");
-    EXPECT_EQ(ReplaceExtension("C:\\out.d\\name", ".mp4"), "C:\\out.d\\name.mp4");
+    // A backslash is an ordinary character of a file name.
+    EXPECT_EQ(ReplaceExtension("/in/back\\slash.avi", ".mp4"), "/in/back\\slash.mp4");
+    EXPECT_EQ(ReplaceExtension("/in/dir.d\\name", ".mp4"), "/in/dir.mp4");
     EXPECT_EQ(StripExtension("/out/clip.final.mp4"), "/out/clip.final");
 }

@@ -56,16 +56,16 @@ TEST_F(PathsTest, EngineVariableIsMadeCanonical) {
     EXPECT_EQ(EnginePath(), (fs::canonical(folder.Path()) / "bin" / "fake-engine").string());
 }
 
-TEST(PathPartsTest, BothSeparatorsCount) {
-    EXPECT_EQ(FileNamePart("C:\\Apps\\Conv\\conv.exe"), "conv.exe");
-    EXPECT_EQ(FolderPart("C:\\Apps\\Conv\\conv.exe"), "C:\\Apps\\Conv\\");
+TEST(PathPartsTest, OnlySlashSeparates) {
     EXPECT_EQ(FileNamePart("/home/u/clip.avi"), "clip.avi");
     EXPECT_EQ(FolderPart("/home/u/clip.avi"), "/home/u/");
-    EXPECT_EQ(FolderPart("mixed/dir\\file"), "mixed/dir\\");
+    EXPECT_EQ(FileNamePart("/home/u/back\\slash.mp4"), "back\\slash.mp4");
+    EXPECT_EQ(FolderPart("/home/u/back\\slash.mp4"), "/home/u/");
+    EXPECT_EQ(FolderPart("mixed/dir\\file"), "mixed/");
     EXPECT_EQ(FileNamePart("bare"), "bare");
     EXPECT_EQ(FolderPart("bare"), "");
     EXPECT_TRUE(EndsWithSeparator("/tmp/"));
-    EXPECT_TRUE(EndsWithSeparator("C:\\temp\\"));
+    EXPECT_FALSE(EndsWithSeparator("dir\\"));
     EXPECT_FALSE(EndsWithSeparator("/tmp"));
     EXPECT_FALSE(EndsWithSeparator(""));
 }

@@ -139,6 +139,46 @@ TEST_F(BatchModeTest, ProjectEntriesKeepTheirOwnSettings) {
     EXPECT_NE(Err().find("left out 1 of the 2 entries of the project"), std::string::npos) << Err();
 }
 
+TEST_F(BatchModeTest, NoOutputWritesOverASourceOrAnotherOutput) {
+    // The source itself lies in the output folder.
+    const std::string inOutput = (output / "clip.mp4").string();
+    WriteText(inOutput, "10 640 480");
+    const std::string x1 = Source("x_1.mp4", 10);
+    const std::string x = Source("x.mp4", 10);
+    const std::string xAvi = Source("x.avi", 10);
+    EXPECT_EQ(Run({"--batch", "--output-folder", output.Path().string(), inOutput, x1, x, xAvi}), 0) << Err();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"identify clip.mp4", "identify x_1.mp4", "identify x.mp4", "identify x.avi",
+                                   "convert -> clip_1.mp4", "convert -> x_1.mp4", "convert -> x.mp4",
+                                   "convert -> x_1_1.mp4"}));
+    EXPECT_EQ(testing_support::ReadText(inOutput), "10 640 480");
+}
+
+TEST_F(BatchModeTest, ABackslashIsPartOfTheFileName) {
+    EXPECT_EQ(Run({"--batch", "--output-folder", output.Path().string(), Source("back\\slash.avi", 10)}), 0)
+        << Err();
+    EXPECT_TRUE(fs::exists(output / "back\\slash.mp4"));
+    EXPECT_FALSE(fs::exists(output / "slash.mp4"));
+}
+
+TEST_F(BatchModeTest, AProjectEntryWithAnUnusableOutputIsLeftOut) {
+    model::JobList jobs;
+    for (const char* format : {"mp4", "mp4/../../elsewhere"}) {
+        auto job = std::make_unique<model::Job>();
+        job->sourcePath = Source("a.avi", 10);
+        job->duration = job->clipEnd = 10;
+        model::ApplyNewJobSettings(*job, 0, model::InitialProfileRows());
+        job->outputFormat = format;
+        job->outputPath = (output / "a.mp4").string();
+        jobs.Append(std::move(job));
+    }
+    const fs::path project = media / "list.vpt";
+    WriteText(project, model::SerializeProject(jobs));
+    EXPECT_EQ(Run({"--batch", project.string()}), app::kBatchFailed);
+    EXPECT_NE(Err().find("left out 1 of the 2 entries of the project"), std::string::npos) << Err();
+    EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
+}
+
 TEST_F(BatchModeTest, ADamagedProjectIsReported) {
     const fs::path project = media / "list.vpt";
     WriteText(project, std::string("\x02\x00\x00\x00\x05", 5));

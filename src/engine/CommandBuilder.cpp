@@ -158,21 +158,21 @@ std::string SourceClause(const Job& job) {
 }
 
 std::string AudioFilterChain(const Job& job) {
-    const bool channelSet = job.audioChannel != "default";
-    const bool volumeSet = job.audioVolume != "default";
-    std::string chain = channelSet || volumeSet ? kAudioFilters : " ";
-    if (channelSet) {
+    std::string filters;
+    if (job.audioChannel != "default") {
         const std::string channel = platform::AsciiLower(job.audioChannel);
         for (const ChannelFilter& f : kChannelFilters) {
-            if (channel == f.channel) chain += f.filter;
+            if (channel == f.channel) filters = f.filter;
         }
     }
-    if (volumeSet) {
-        if (channelSet) chain += ",";
-        chain += job.audioVolume == "normalize"
-                     ? std::string(kNormalizeFilter)
-                     : FillPlaceholders(kVolumeFilter, {ArgumentText(job.audioVolume)});
+    if (job.audioVolume != "default") {
+        if (!filters.empty()) filters += ",";
+        filters += job.audioVolume == "normalize"
+                       ? std::string(kNormalizeFilter)
+                       : FillPlaceholders(kVolumeFilter, {ArgumentText(job.audioVolume)});
     }
+    // An -af with no filter after it would take the next option as its value.
+    const std::string chain = filters.empty() ? " " : kAudioFilters + filters;
     return chain + FillPlaceholders(kSampleRate, {ArgumentText(job.audioSample)});
 }
 

@@ -220,14 +220,15 @@ TEST(CommandBuilderTest, AudioFilterChainForEveryChannelAndVolume) {
         {"Left Mono", "default", "44100", " -af channels=1:1:0:0 -srate 44100 "},
         {"right mono", "default", "44100", " -af channels=1:1:1:0 -srate 44100 "},
         {"mixed mono", "default", "44100", " -af pan=1:0.5:0.5 -srate 44100 "},
-        {"surround", "default", "44100", " -af  -srate 44100 "},
+        // An unknown channel adds no filter, and -af is left out without one.
+        {"surround", "default", "44100", "  -srate 44100 "},
         {"default", "normalize", "44100", " -af volnorm -srate 44100 "},
         {"default", "Normalize", "44100", " -af volume=Normalizedb:sc -srate 44100 "},
         {"default", "-10", "44100", " -af volume=-10db:sc -srate 44100 "},
         {"default", "+5", "48000", " -af volume=+5db:sc -srate 48000 "},
         {"right stereo", "+10", "44100", " -af channels=2:2:1:0:1:1,volume=+10db:sc -srate 44100 "},
         {"mixed mono", "normalize", "8000", " -af pan=1:0.5:0.5,volnorm -srate 8000 "},
-        {"surround", "-20", "44100", " -af ,volume=-20db:sc -srate 44100 "},
+        {"surround", "-20", "44100", " -af volume=-20db:sc -srate 44100 "},
     };
     for (const auto& c : cases) {
         Job job = BaseJob();

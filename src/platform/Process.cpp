@@ -1,15 +1,21 @@
 #include "platform/Process.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include "platform/AsciiText.h"
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
 #include "platform/ProcessEnumerator.h"
 #include "platform/Spawn.h"
+#include "platform/UniqueFd.h"
 
 namespace platform {
 namespace {
@@ -28,6 +34,30 @@ std::vector<std::string> ProgramArguments(const std::string& commandLine) {
     return arguments;
 }
 
+// Reads the descriptor to its end; returns the last line that holds more
+// than blanks, without its line end.
+std::string LastLineOf(int fd) {
+    constexpr std::size_t kLineLimit = 4096;
+    std::string line, last;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        for (ssize_t i = 0; i < got; ++i) {
+            const char c = buffer[i];
+            if (c == '\n') {
+                if (!TrimBlanks(line).empty()) last = std::string(TrimBlanks(line));
+                line.clear();
+            } else if (line.size() < kLineLimit) {
+                line += c;
+            }
+        }
+    }
+    if (!TrimBlanks(line).empty()) last = std::string(TrimBlanks(line));
+    return last;
+}
+
 void SignalAll(const std::vector<std::uint32_t>& pids, int signal) {
     for (auto pid : pids) ::kill(static_cast<pid_t>(pid), signal);
 }
@@ -38,12 +68,23 @@ bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outc
     ProcessOutcome local;
     ProcessOutcome& result = outcome ? *outcome : local;
     result = {};
-    // Nothing reads what the engine prints; its errors still reach stderr.
-    auto pid = SpawnProcess(ProgramArguments(commandLine), false, true);
+    // Nothing reads what the engine prints. A waited run's errors are kept
+    // for the caller; a run nobody waits for writes them to our stderr.
+    UniqueFd errorRead, errorWrite;
+    if (wait) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) == 0) {
+            errorRead = UniqueFd(ends[0]);
+            errorWrite = UniqueFd(ends[1]);
+        }
+    }
+    auto pid = SpawnProcess(ProgramArguments(commandLine), false, true, errorWrite.Get());
+    errorWrite.Reset();
     if (!pid) return false;
     result.created = true;
     result.pid = *pid;
     if (wait) {
+        if (errorRead.Valid()) result.lastErrorLine = LastLineOf(errorRead.Get());
         WaitForProcess(*pid, result);
     } else {
         // Nobody keeps the process, yet it must not stay behind as a zombie.

@@ -9,14 +9,17 @@ struct ProcessOutcome {
     bool created = false;   // the process was started
     bool exited = false;    // it ended normally (not by a signal)
     int exitStatus = -1;    // its exit status when exited
+    int signal = 0;         // the signal that ended it, when one did
     int pid = -1;
+    std::string lastErrorLine;   // the last line it wrote to standard error (waited runs only)
 };
 
 // Splits commandLine by the Windows rules (CommandLine.h) and starts the first
 // token as the program with posix_spawn, in the caller's environment and
 // folder. Returns true when the process was created; with wait, returns after
 // it has ended. The outcome, when asked for, tells how it ended. The engine's
-// standard output is discarded.
+// standard output is discarded; a waited run's standard error is read and
+// its last line kept in the outcome.
 // Thread-safe; may be called from any thread.
 bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outcome = nullptr);
 

@@ -42,6 +42,20 @@ TEST(StartEngineTest, WaitsAndReportsTheExitStatus) {
     EXPECT_GT(outcome.pid, 0);
 }
 
+TEST(StartEngineTest, KeepsTheLastErrorLineAndTheEndingSignal) {
+    ProcessOutcome outcome;
+    ASSERT_TRUE(StartEngine(R"(/bin/sh -c "echo first >&2; echo 'kestrava: last words  ' >&2; echo >&2; exit 1")",
+                            true, &outcome));
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.lastErrorLine, "kestrava: last words");
+    EXPECT_EQ(outcome.signal, 0);
+
+    ASSERT_TRUE(StartEngine(R"(/bin/sh -c "kill -KILL $$")", true, &outcome));
+    EXPECT_FALSE(outcome.exited);
+    EXPECT_EQ(outcome.signal, SIGKILL);
+    EXPECT_EQ(outcome.lastErrorLine, "");
+}
+
 TEST(StartEngineTest, MissingProgramIsNotCreated) {
     testing_support::TempFolder folder;
     ProcessOutcome outcome;

@@ -44,9 +44,11 @@ CodecContext Allocate(const AVCodec* codec, bool globalHeader) {
     return context;
 }
 
+// A failed open clears the context's codec, so the name is taken beforehand.
 void Open(AVCodecContext& context, Dictionary& options) {
-    const int result = avcodec_open2(&context, context.codec, options.Address());
-    if (result < 0) Fail(std::string("cannot open the ") + context.codec->name + " encoder: " + AvErrorText(result));
+    const AVCodec& codec = *context.codec;
+    const int result = avcodec_open2(&context, &codec, options.Address());
+    if (result < 0) Fail(std::string("cannot open the ") + codec.name + " encoder: " + AvErrorText(result));
 }
 
 // The supported rate nearest to `wanted`, or `wanted` when the encoder takes any.

@@ -15,8 +15,6 @@ namespace kestrava {
 namespace {
 
 constexpr AVRational kFallbackFrameRate{25, 1};
-constexpr double kMaxFrameRate = 120;
-constexpr int kMaxTimeBaseDenominator = 65535;  // MPEG-4 Part 2 stores it in 16 bits
 constexpr int kMaxOutputChannels = 2;
 
 // One chosen stream on its way from the source to the output.
@@ -40,8 +38,8 @@ constexpr double kAudioJitterSeconds = 0.1;
 
 AVRational OutputFrameRate(const Request& request, AVFormatContext& format, AVStream& stream) {
     AVRational rate = request.video.frameRate.value_or(av_guess_frame_rate(&format, &stream, nullptr));
-    if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > kMaxFrameRate) rate = kFallbackFrameRate;
-    av_reduce(&rate.num, &rate.den, rate.num, rate.den, kMaxTimeBaseDenominator);
+    if (rate.num <= 0 || rate.den <= 0 || av_cmp_q(rate, kFastestFrameRate) > 0) rate = kFallbackFrameRate;
+    av_reduce(&rate.num, &rate.den, rate.num, rate.den, kLargestTimeBaseDenominator);
     return rate;
 }
 

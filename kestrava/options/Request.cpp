@@ -1,5 +1,6 @@
 #include "Request.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -61,12 +62,47 @@ std::optional<VideoEncoding> BuildVideoEncoding(const CommandLine& line) {
     if (*line.videoEncoder != "lavc") Unusable("-ovc", *line.videoEncoder);
     VideoEncoding video{VideoCodec::Mpeg4, ParseKeyValues(line.codecOptions.value_or("")), line.fourcc.value_or("")};
     if (const std::string* codec = FindValue(video.settings, "vcodec")) {
-        if (*codec == "h264")
-            video.codec = VideoCodec::H264;
-        else if (*codec != "mpeg4")
-            Unusable("vcodec", *codec);
+        const auto named = std::find_if(std::begin(kVideoCodecLimits), std::end(kVideoCodecLimits),
+                                        [&](const VideoCodecLimits& limits) { return *codec == limits.name; });
+        if (named == std::end(kVideoCodecLimits)) Unusable("vcodec", *codec);
+        video.codec = named->codec;
     }
     return video;
+}
+
+// The encoded picture's sides where the -vf chain fixes them: the last scale
+// or expand decides; a side taken from the source's aspect is known only
+// once the source is open.
+std::pair<std::optional<int>, std::optional<int>> FixedPictureSize(const std::vector<VideoFilter>& filters) {
+    std::optional<int> width;
+    std::optional<int> height;
+    auto fixed = [](int side) { return side > 0 ? std::optional<int>(side) : std::nullopt; };
+    for (const VideoFilter& filter : filters) {
+        if (const auto* scale = std::get_if<ScaleFilter>(&filter)) {
+            width = fixed(scale->width);
+            height = fixed(scale->height);
+        } else if (const auto* expand = std::get_if<ExpandFilter>(&filter)) {
+            width = expand->width;
+            height = expand->height;
+        }
+    }
+    return {width, height};
+}
+
+void CheckPictureSize(const std::vector<VideoFilter>& filters, VideoCodec codec) {
+    const VideoCodecLimits& limits = LimitsOf(codec);
+    const auto [width, height] = FixedPictureSize(filters);
+    for (const auto& [side, name] : {std::pair{width, "width"}, std::pair{height, "height"}}) {
+        if (!side || (*side >= limits.smallestSide && *side <= limits.largestSide)) continue;
+        Fail("unusable picture " + std::string(name) + " " + std::to_string(*side) + ": the " + limits.name +
+             " encoder takes " + std::to_string(limits.smallestSide) + " to " + std::to_string(limits.largestSide));
+    }
+}
+
+AVRational FrameRate(const std::string& text) {
+    const AVRational rate = Require(ParseFrameRate(text), "-ofps", text);
+    if (av_cmp_q(rate, kSlowestFrameRate) < 0 || av_cmp_q(rate, kFastestFrameRate) > 0) Unusable("-ofps", text);
+    return rate;
 }
 
 int AudioKbits(const std::string* text, const char* option) {
@@ -138,7 +174,7 @@ Request BuildRequest(const CommandLine& line) {
     request.span = BuildSpan(line);
     request.withSound = !line.noSound;
     if (line.videoFilters) request.video.filters = ParseVideoFilters(*line.videoFilters);
-    if (line.frameRate) request.video.frameRate = Require(ParseFrameRate(*line.frameRate), "-ofps", *line.frameRate);
+    if (line.frameRate) request.video.frameRate = FrameRate(*line.frameRate);
     if (line.audioFilters) request.audio.filters = ParseAudioFilters(*line.audioFilters);
     if (line.sampleRate) {
         const int rate = Require(ParseInt(*line.sampleRate), "-srate", *line.sampleRate);
@@ -146,6 +182,7 @@ Request BuildRequest(const CommandLine& line) {
         request.audio.sampleRate = rate;
     }
     if (request.mode == Mode::Convert) request.encoding = BuildEncoding(line);
+    if (request.encoding && request.encoding->video) CheckPictureSize(request.video.filters, request.encoding->video->codec);
     if (line.windowId) {
         char* end = nullptr;
         const unsigned long id = std::strtoul(line.windowId->c_str(), &end, 0);

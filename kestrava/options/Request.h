@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "FilterSpecs.h"
 #include "Values.h"
+#include "VideoLimits.h"
 
 namespace kestrava {
 
@@ -45,7 +46,6 @@ struct AudioProcessing {
     std::optional<int> sampleRate;            // -srate
 };
 
-enum class VideoCodec { Mpeg4, H264 };
 enum class AudioCodec { Aac, Mp3 };
 
 struct VideoEncoding {

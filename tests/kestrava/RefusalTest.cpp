@@ -35,6 +35,9 @@ const RefusalCase kRefusals[] = {
     {"UnknownFilter", " -nosound -vf blur=3 -ovc lavc"},
     {"UnusableBitRate", " -nosound -ovc lavc -lavcopts vcodec=mpeg4:vbitrate=lots"},
     {"UnknownVideoCodec", " -nosound -ovc lavc -lavcopts vcodec=theora"},
+    // A side taken from the source's aspect (4:3) comes out wider than the
+    // MPEG-4 encoder takes, which only the encoder can tell.
+    {"EncoderRefusesDerivedSize", " -nosound -vf scale=-2:7000 -ovc lavc"},
     // A split piece that starts after the end of the source holds nothing.
     {"StartPastTheEnd", " -ss 30 -endpos 10 -srate 44100 -ovc frameno -oac mp3lame -of rawaudio"},
 };

@@ -92,14 +92,29 @@ std::string AudioChainDescription(const Remix& remix, const Span& span, const Au
     return chain;
 }
 
-std::string AudioSourceArguments(const AVFrame& first, AVRational timeBase) {
+namespace {
+
+std::string LayoutOf(const AVFrame& frame) {
+    if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) return LayoutName(frame.ch_layout.nb_channels);
     char described[128] = {};
-    av_channel_layout_describe(&first.ch_layout, described, sizeof described);
-    const std::string layout =
-        first.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC ? LayoutName(first.ch_layout.nb_channels) : described;
-    return "time_base=" + std::to_string(timeBase.num) + "/" + std::to_string(timeBase.den) +
-           ":sample_rate=" + std::to_string(first.sample_rate) +
-           ":sample_fmt=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(first.format)) + ":channel_layout=" + layout;
+    av_channel_layout_describe(&frame.ch_layout, described, sizeof described);
+    return described;
+}
+
+std::string Rational(AVRational value) { return std::to_string(value.num) + "/" + std::to_string(value.den); }
+
+}  // namespace
+
+std::string AudioSourceArguments(const AVFrame& first, AVRational timeBase) {
+    return "time_base=" + Rational(timeBase) + ":sample_rate=" + std::to_string(first.sample_rate) +
+           ":sample_fmt=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(first.format)) +
+           ":channel_layout=" + LayoutOf(first);
+}
+
+std::string AudioConversionChain(const AVFrame& like, AVRational timeBase) {
+    return "aresample=" + std::to_string(like.sample_rate) +
+           ",aformat=sample_fmts=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(like.format)) +
+           ":channel_layouts=" + LayoutOf(like) + ",asettb=" + Rational(timeBase);
 }
 
 }  // namespace kestrava

@@ -25,4 +25,8 @@ std::string AudioChainDescription(const Remix& remix, const Span& span, const Au
 // Arguments of the "abuffer" source for frames like `first` in `timeBase`.
 std::string AudioSourceArguments(const AVFrame& first, AVRational timeBase);
 
+// A chain turning audio of any format into frames like `like` (rate, sample
+// format, channel layout), with timestamps in `timeBase`.
+std::string AudioConversionChain(const AVFrame& like, AVRational timeBase);
+
 }  // namespace kestrava

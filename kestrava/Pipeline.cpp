@@ -8,6 +8,7 @@
 #include "Decoder.h"
 #include "EngineError.h"
 #include "FilterGraph.h"
+#include "SteadyAudioInput.h"
 #include "VideoChain.h"
 #include "dvd/SubtitleOverlay.h"
 
@@ -29,6 +30,7 @@ struct Lane {
     std::int64_t nextPts = 0;          // for frames that carry no timestamp
     bool ended = false;
     bool started = false;              // a frame has gone through
+    std::optional<SteadyAudioInput> audioInput;  // audio only, with the graph
 };
 
 // Audio timestamps of program streams (DVD VOBs, MPEG files) jitter by about
@@ -77,7 +79,7 @@ private:
     void AddLane(MediaKind kind, AVStream& stream) {
         const std::int64_t origin =
             av_rescale_q(static_cast<std::int64_t>(source_.Origin() * AV_TIME_BASE), AV_TIME_BASE_Q, stream.time_base);
-        lanes_.push_back(Lane{kind, stream.index, Decoder(stream), {}, {1, 1}, {}, origin, 0, false});
+        lanes_.push_back(Lane{kind, stream.index, Decoder(stream), {}, {1, 1}, {}, origin, 0, false, false, {}});
     }
 
     // Works out what each stream becomes, lets the output adjust it, and
@@ -154,15 +156,18 @@ private:
                                   ? av_rescale_q(frame.nb_samples, AVRational{1, frame.sample_rate}, timeBase)
                                   : frame.pkt_duration);
         if (!lane.graph) {
-            const std::string arguments = lane.kind == MediaKind::Video
-                                              ? VideoSourceArguments(frame, timeBase, lane.sampleAspect)
-                                              : AudioSourceArguments(frame, timeBase);
+            if (lane.kind == MediaKind::Audio) lane.audioInput.emplace(frame, timeBase);
+            const std::string arguments = lane.audioInput ? lane.audioInput->GraphArguments()
+                                                          : VideoSourceArguments(frame, timeBase, lane.sampleAspect);
             lane.graph.emplace(lane.kind, arguments, lane.chain);
             if (lane.kind == MediaKind::Audio && audioFrameSize_ > 0) lane.graph->SetFrameSize(audioFrameSize_);
         }
         if (subtitles_ && lane.kind == MediaKind::Video)
             subtitles_->Draw(frame, static_cast<double>(pts + lane.originPts) * av_q2d(timeBase));
-        lane.graph->Push(&frame);
+        if (lane.audioInput)
+            lane.audioInput->Push(frame, *lane.graph);
+        else
+            lane.graph->Push(&frame);
         Deliver(lane);
         if (request_.span.length && pts * av_q2d(timeBase) >= request_.span.start + *request_.span.length)
             EndLane(lane);
@@ -182,6 +187,7 @@ private:
         if (lane.ended) return;
         lane.ended = true;
         if (!lane.graph) return;
+        if (lane.audioInput) lane.audioInput->End(lane.nextPts, *lane.graph);
         lane.graph->End(lane.nextPts);
         Deliver(lane);
     }

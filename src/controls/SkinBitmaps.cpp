@@ -10,6 +10,16 @@ namespace {
 
 QString ResourcePath(int number) { return QStringLiteral(":/bitmaps/%1.svg").arg(number); }
 
+QPixmap Render(QSvgRenderer& renderer, QSize size, qreal devicePixelRatio) {
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
 }  // namespace
 
 bool HasSkinBitmap(int number) { return QFile::exists(ResourcePath(number)); }
@@ -20,16 +30,19 @@ QSize SkinBitmapSize(int number) {
 }
 
 QPixmap SkinBitmap(int number, qreal devicePixelRatio) {
+    if (!HasSkinBitmap(number)) return {};
     QSvgRenderer renderer(ResourcePath(number));
     if (!renderer.isValid()) return {};
-    const QSize size = renderer.defaultSize();
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    return Render(renderer, renderer.defaultSize(), devicePixelRatio);
+}
+
+QIcon SkinIcon(int number) {
+    if (!HasSkinBitmap(number)) return {};
+    QSvgRenderer renderer(ResourcePath(number));
+    if (!renderer.isValid()) return {};
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) icon.addPixmap(Render(renderer, QSize(side, side), 1));
+    return icon;
 }
 
 }  // namespace controls

@@ -4,6 +4,7 @@
 // density. User-interface thread only (Qt's painting classes).
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -19,5 +20,9 @@ QSize SkinBitmapSize(int number);
 // pixmap carries that ratio, so it paints at its 1x size). A null pixmap when
 // the bitmap is missing.
 QPixmap SkinBitmap(int number, qreal devicePixelRatio);
+
+// Icon `number` (the application icon is 128) rendered at the sizes window
+// managers and task bars ask for; a null icon when it is missing.
+QIcon SkinIcon(int number);
 
 }  // namespace controls

@@ -1,0 +1,66 @@
+# What ships with the programs, in three forms:
+#  - beside them in the build's bin/ folder: the help page, the desktop entry,
+#    the icons and install.sh, which installs from there (a bundle that the
+#    launcher zelvsetup starts install.sh in);
+#  - `cmake --install`, which installs the same files;
+#  - a Debian package made by CPack, with the libraries it needs as dependencies.
+# Installed, the programs are in bin/ and everything else under share/; the
+# converter finds its help page in either layout (platform/InstallLayout).
+
+set(zelvane_bundle "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+set(zelvane_icon_source "${PROJECT_SOURCE_DIR}/resources/bitmaps/128.svg")
+# The sizes desktops look for; every other size is drawn from the scalable one.
+set(zelvane_icon_sizes 16 22 24 32 48 64 128 256)
+
+add_custom_target(zelvane_help ALL
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/resources/help" "${zelvane_bundle}/help"
+  COMMENT "Copying the help page beside the programs")
+
+configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/zelvane.desktop" "${zelvane_bundle}/zelvane.desktop" COPYONLY)
+configure_file("${PROJECT_SOURCE_DIR}/tools/install.sh" "${zelvane_bundle}/install.sh" COPYONLY)
+
+set(zelvane_icons "${zelvane_bundle}/icons/hicolor/scalable/apps/zelvane.svg")
+configure_file("${zelvane_icon_source}" "${zelvane_icons}" COPYONLY)
+find_program(ZELVANE_RSVG_CONVERT rsvg-convert)
+if(ZELVANE_RSVG_CONVERT)
+  foreach(size IN LISTS zelvane_icon_sizes)
+    set(png "${zelvane_bundle}/icons/hicolor/${size}x${size}/apps/zelvane.png")
+    add_custom_command(OUTPUT "${png}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${zelvane_bundle}/icons/hicolor/${size}x${size}/apps"
+      COMMAND "${ZELVANE_RSVG_CONVERT}" --width ${size} --height ${size} --output "${png}" "${zelvane_icon_source}"
+      DEPENDS "${zelvane_icon_source}"
+      VERBATIM)
+    list(APPEND zelvane_icons "${png}")
+  endforeach()
+else()
+  message(STATUS "No rsvg-convert found: the icon ships as scalable SVG only")
+endif()
+add_custom_target(zelvane_icons ALL DEPENDS ${zelvane_icons})
+
+set(zelvane_programs)
+foreach(program zelvane kestrava)
+  if(TARGET ${program})
+    list(APPEND zelvane_programs ${program})
+  endif()
+endforeach()
+install(TARGETS ${zelvane_programs} RUNTIME DESTINATION bin)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/help/" DESTINATION share/zelvane/help)
+install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/zelvane.desktop" DESTINATION share/applications)
+install(DIRECTORY "${zelvane_bundle}/icons/" DESTINATION share/icons)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zelvane)
+set(CPACK_PACKAGE_VENDOR Zelvane)
+set(CPACK_PACKAGE_CONTACT "Zelvane <support@zelvane.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batch video converter for the iPod and MP3")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Converts a list of video files and DVD titles in one run, each with its own profile: iPod MP4 with MPEG-4 or H.264 video and AAC audio, or MP3 audio only.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION video)
+# The libraries the programs link come from dpkg-shlibdeps; Qt's X11 platform
+# plugin is loaded at run time, so no linked library names it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+include(CPack)

@@ -17,6 +17,8 @@
 //     start of the source, then FILE holding "LENGTH WIDTH HEIGHT". A window
 //     that holds nothing (it starts at or past the end of the source, or is
 //     0 s long) writes no file and ends with status 1.
+//   play (-wid): plays until vctrl.dat holds Stop (at most a minute), then
+//     ends with status 0.
 // fake_engine_script.txt in the exchange folder, one "VERB TEXT" a line,
 // changes a conversion whose source path contains TEXT:
 //   fail      status 3, no output file
@@ -183,27 +185,49 @@ void WaitForStop(const std::string& folder) {
         std::this_thread::sleep_for(10ms);
 }
 
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "kestrava: %s\n", message.c_str());
+    return 1;
+}
+
+void WriteOutput(const std::string& path, double length, const Media& media) {
+    std::ofstream(path) << length << ' ' << media.width << ' ' << media.height << '\n';
+}
+
 int Convert(const Arguments& args, const std::string& folder) {
     if (ReadCommand(folder) == exchange::Stop) return 0;
     const std::string source = args.Source();
     const std::optional<Media> media = ReadMedia(source);
-    if (!media) return 1;
+    if (!media) return Refuse("cannot read \"" + source + "\": no audio or video found");
     const std::string verb = ScriptedVerb(folder, source);
-    if (verb == "fail") return 3;
+    if (verb == "fail") return Refuse("the source has none of the streams the output needs");
 
     const double start = ParseSeconds(args.Value("-ss")).value_or(0.0);
     const double rest = media->duration - start;
     const double length = std::min(rest, ParseSeconds(args.Value("-endpos")).value_or(rest));
-    if (length <= 0.0) return 1;   // nothing to convert
+    if (!(length > 0.0)) return Refuse("nothing to convert: the span holds no picture or sound");
 
+    const std::string output = args.Value("-o");
     WriteWhole(folder, exchange::kProgressFileName, start + length / 2);
     if (verb == "deaf") std::signal(SIGTERM, SIG_IGN);
     if (verb == "hold" || verb == "deaf") std::ofstream(folder + "engine_waiting.txt") << source << '\n';
-    if (verb == "hold") WaitForStop(folder);
+    if (verb == "hold") {
+        WaitForStop(folder);
+        WriteOutput(output, length / 2, *media);
+        return 0;
+    }
+    if (verb == "cut") {
+        WriteOutput(output, length / 2, *media);
+        return 3;
+    }
+    if (verb == "die") {
+        WriteOutput(output + ".part", length / 2, *media);
+        std::raise(SIGKILL);
+    }
     if (verb == "deaf") std::this_thread::sleep_for(1min);
     WriteWhole(folder, exchange::kProgressFileName, start + length);
     if (verb == "nooutput") return 0;
-    std::ofstream(args.Value("-o")) << length << ' ' << media->width << ' ' << media->height << '\n';
+    WriteOutput(output, length, *media);
     return 0;
 }
 
@@ -216,5 +240,9 @@ int main(int argc, char** argv) {
     std::ofstream(folder + "engine_runs.txt", std::ios::app) << args.Joined() << '\n';
     if (args.Has("-identify")) return Identify(args, folder);
     if (args.Has("-o")) return Convert(args, folder);
+    if (args.Has("-wid")) {
+        WaitForStop(folder);
+        return 0;
+    }
     return 2;
 }

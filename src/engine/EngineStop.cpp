@@ -1,0 +1,37 @@
+#include "engine/EngineStop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/RunState.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStopRepeatPeriod = 10ms;
+constexpr auto kStopPatience = 5s;
+constexpr int kKillGraceMs = 2000;
+constexpr auto kKillLanding = 1s;
+
+}  // namespace
+
+void StopEngineUntilGone(EngineExchange& exchange) {
+    const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
+    for (;;) {
+        exchange.SendStop();
+        if (!app::IsEngineRunning()) return;
+        if (std::chrono::steady_clock::now() >= giveUp) break;
+        std::this_thread::sleep_for(kStopRepeatPeriod);
+    }
+    platform::EndProcessesOf(platform::EnginePath(), kKillGraceMs);
+    // SIGKILL cannot be refused, but it takes a moment to land.
+    const auto killed = std::chrono::steady_clock::now() + kKillLanding;
+    while (app::IsEngineRunning() && std::chrono::steady_clock::now() < killed)
+        std::this_thread::sleep_for(kStopRepeatPeriod);
+}
+
+}  // namespace engine

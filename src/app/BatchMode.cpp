@@ -103,7 +103,8 @@ bool AddSourceFiles(model::JobList& jobs, BatchCommandHost& commands, const std:
     return everyFile;
 }
 
-// Converts the list, taking Ctrl+C as Stop; true when Ctrl+C was pressed.
+// Converts the list, taking Ctrl+C and a request to end (SIGTERM, SIGHUP) as
+// Stop; true when one came.
 bool ConvertWatchingCtrlC(engine::BatchRunner& runner, TerminalProgress& progress) {
     platform::InterruptWatch interrupts;   // before the run, so its engines ignore Ctrl+C too
     bool interrupted = false;
@@ -140,7 +141,11 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
         return kBatchFailed;
     }
     Settings settings;
-    LoadSettings(settings, GetSettingsFilePath(platform::ProgramFolder()));
+    const std::string settingsFile = GetSettingsFilePath(platform::ProgramFolder());
+    if (!LoadSettings(settings, settingsFile)) {
+        console.err << kErrorPrefix << "cannot read the settings file " << settingsFile
+                    << "; the default settings are used" << std::endl;
+    }
 
     model::JobList jobs;
     BatchCommandHost commands(options, settings, console);
@@ -157,7 +162,8 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
 
     const engine::RunSummary& run = runner.LastRun();
     if (run.refused || !run.failedJobs.empty() || !everythingLoaded) return kBatchFailed;
-    return interrupted ? kBatchInterrupted : kBatchSucceeded;
+    if (interrupted) return kBatchInterrupted;
+    return run.AllComplete() ? kBatchSucceeded : kBatchFailed;
 }
 
 bool IsCommandLineMode(int argc, char** argv) {

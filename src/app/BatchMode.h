@@ -14,9 +14,9 @@ namespace app {
 
 enum BatchExitStatus : int {
     kBatchSucceeded = 0,
-    kBatchFailed = 1,        // a Job failed, a file was left out, or the run could not start
+    kBatchFailed = 1,        // a Job failed or was cut short, a file was left out, or the run could not start
     kBatchWrongArguments = 2,
-    kBatchInterrupted = 130, // Ctrl+C stopped the run
+    kBatchInterrupted = 130, // Ctrl+C, SIGTERM or SIGHUP stopped the run
 };
 
 // Runs the command line (arguments without the program's name) on the

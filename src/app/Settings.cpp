@@ -16,11 +16,12 @@ std::string GetSettingsFilePath(const std::string& programFolder) {
     return programFolder + "/" + kSettingsFileName;
 }
 
-void LoadSettings(Settings& settings, const std::string& settingsFile) {
+bool LoadSettings(Settings& settings, const std::string& settingsFile) {
     settings.OverWriteType =
         platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, OverwriteExisting, settingsFile);
     settings.OutputPath = platform::GetProfileString(kSettingsSection, kOutputPathKey,
                                                      platform::DefaultVideosFolder(), settingsFile);
+    return platform::IsProfileReadable(settingsFile);
 }
 
 bool SaveSettings(const Settings& settings, const std::string& settingsFile) {

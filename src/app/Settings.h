@@ -27,8 +27,9 @@ struct Settings {
 std::string GetSettingsFilePath(const std::string& programFolder);
 
 // Reads both keys; defaults: OverWriteType "1", OutputPath the default output
-// folder. At most 255 characters of each value are taken.
-void LoadSettings(Settings& settings, const std::string& settingsFile);
+// folder. At most 255 characters of each value are taken. Returns false when
+// the file is there but cannot be read (the defaults are used then).
+bool LoadSettings(Settings& settings, const std::string& settingsFile);
 
 // Writes OverWriteType first, then OutputPath. Fails silently (returns false)
 // when the file cannot be written.

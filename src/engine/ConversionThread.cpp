@@ -1,5 +1,9 @@
 #include "engine/ConversionThread.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Identify.h"
 #include "engine/JobConversion.h"
 #include "engine/RunTexts.h"
 #include "engine/TextFormat.h"
@@ -8,15 +12,39 @@
 namespace engine {
 namespace {
 
+// How far short of the span a kept output may be and still count as whole:
+// containers round the lengths of their streams.
+constexpr double kWholeSlackSeconds = 1.0;
+constexpr double kWholeSlackShare = 0.01;
+
+// An existing output of a Job, kept by the skip rule only when it is whole.
+bool IsWholeOutput(RunContext& context, const model::Job& job) {
+    const double span = SpanSeconds(job);
+    if (span <= 0.0) return true;   // nothing to compare it with
+    const std::optional<double> length = MeasureLength(context.exchange, job.outputPath);
+    return !length || *length >= span - kWholeSlackSeconds - kWholeSlackShare * span;
+}
+
 // The rule looks only at the output path as stored, not at the names of
 // split pieces. True when the Job is to be converted.
 bool PassesOverwriteRule(RunContext& context, const model::Job& job) {
     const int rule = context.settings.OverWriteType;
     if (rule != app::AskBeforeOverwrite && rule != app::SkipExisting) return true;
     if (!platform::FileExists(job.outputPath)) return true;
-    if (rule == app::SkipExisting) return false;
+    if (rule == app::SkipExisting) return !IsWholeOutput(context, job);
     return context.host.AskOkCancel(FillPlaceholders(texts::kOverwriteQuestion, {job.outputPath}),
                                     texts::kOverwriteCaption);
+}
+
+void Record(RunSummary& summary, int index, JobResult result) {
+    switch (result.end) {
+        case JobEnd::Complete: summary.convertedJobs.push_back(index); break;
+        case JobEnd::Failed:
+        case JobEnd::EngineDied: summary.failedJobs.push_back(index); break;
+        case JobEnd::Stopped:
+        case JobEnd::CutShort: summary.cutShortJobs.push_back(index); break;
+    }
+    summary.reports.push_back({index, std::move(result)});
 }
 
 void ConvertJobs(RunContext& context, RunSummary& summary) {
@@ -32,11 +60,7 @@ void ConvertJobs(RunContext& context, RunSummary& summary) {
         context.host.SelectRow(i);
         state.currentJob = i + 1;
         if (state.stopFlag == 1) return;
-        switch (ConvertJob(job, context.exchange, state.stopFlag)) {
-            case JobOutcome::Converted: summary.convertedJobs.push_back(i); break;
-            case JobOutcome::Failed: summary.failedJobs.push_back(i); break;
-            case JobOutcome::Stopped: break;
-        }
+        Record(summary, i, ConvertJob(job, context.exchange, state.stopFlag));
     }
 }
 
@@ -48,8 +72,33 @@ void EndRun(RunContext& context, const RunSummary& summary) {
     if (context.host.ShutdownWanted()) {
         ShutdownComputer(context.power);
     } else {
-        context.host.ShowMessage(EndOfRunText(context.jobs, summary.failedJobs));
+        context.host.ShowMessage(EndOfRunText(context.jobs, summary));
     }
+}
+
+std::string WholeSeconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", std::max(0.0, seconds));
+    return text;
+}
+
+// "42% (25 of 60 s)", or "25 s" when the span is unknown.
+std::string ConvertedAmount(const JobResult& result) {
+    if (result.spanSeconds <= 0.0) return WholeSeconds(result.convertedSeconds) + " s";
+    const double share = std::clamp(result.convertedSeconds / result.spanSeconds, 0.0, 1.0);
+    return std::to_string(static_cast<int>(100.0 * share)) + "% (" +
+           WholeSeconds(share * result.spanSeconds) + " of " + WholeSeconds(result.spanSeconds) + " s)";
+}
+
+std::string ReportLine(const JobResult& result) {
+    switch (result.end) {
+        case JobEnd::Complete: break;
+        case JobEnd::Failed:
+        case JobEnd::EngineDied: return FillPlaceholders(texts::kJobFailed, {result.reason});
+        case JobEnd::Stopped: return FillPlaceholders(texts::kJobStopped, {ConvertedAmount(result)});
+        case JobEnd::CutShort: return FillPlaceholders(texts::kJobCutShort, {ConvertedAmount(result)});
+    }
+    return {};
 }
 
 }  // namespace
@@ -70,11 +119,15 @@ RunSummary RunBatch(RunContext& context) {
     return summary;
 }
 
-std::string EndOfRunText(const model::JobList& jobs, const std::vector<int>& failedJobs) {
+std::string EndOfRunText(const model::JobList& jobs, const RunSummary& summary) {
     std::string text = texts::kComplete;
-    if (failedJobs.empty()) return text;
-    text += '\n';
-    for (const int index : failedJobs) text += '\n' + jobs.At(index).sourcePath;
+    bool first = true;
+    for (const JobReport& report : summary.reports) {
+        if (report.result.end == JobEnd::Complete) continue;
+        if (first) text += '\n';
+        first = false;
+        text += '\n' + jobs.At(report.index).sourcePath + ": " + ReportLine(report.result);
+    }
     return text;
 }
 

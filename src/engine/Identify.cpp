@@ -1,5 +1,6 @@
 #include "engine/Identify.h"
 
+#include <cmath>
 #include <future>
 
 #include "app/RunState.h"
@@ -70,6 +71,14 @@ bool IdentifyFile(EngineExchange& exchange, const std::string& path, const Messa
                   std::chrono::milliseconds waitLimit) {
     ShowWhenBusy(IdentifySource(exchange, path, false, waitLimit), showMessage);
     return exchange.ReadVideoInfo() && exchange.Duration() != 0.0;
+}
+
+std::optional<double> MeasureLength(EngineExchange& exchange, const std::string& path) {
+    IdentifySource(exchange, path, false);
+    if (!exchange.ReadVideoInfo()) return std::nullopt;
+    const double length = exchange.Duration();
+    if (!(length > 0.0) || !std::isfinite(length)) return std::nullopt;
+    return length;
 }
 
 bool IdentifyDvdTitle(EngineExchange& exchange, const std::string& driveRoot, int title,

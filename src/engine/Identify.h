@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/EngineExchange.h"
@@ -48,6 +49,11 @@ IdentifyRun IdentifySource(EngineExchange& exchange, const std::string& source, 
 // duration is not 0. Shows the refusal when an engine already runs.
 bool IdentifyFile(EngineExchange& exchange, const std::string& path, const MessageSink& showMessage,
                   std::chrono::milliseconds waitLimit = kIdentifyWaitLimit);
+
+// The length in seconds of a media file the program wrote, from an identify
+// run; none when it cannot be measured (no record, or a length that is not a
+// finite number above 0).
+std::optional<double> MeasureLength(EngineExchange& exchange, const std::string& path);
 
 // Identifies a DVD title (1-based); true when accepted: the duration is
 // greater than 0. exchange.Info() then holds the title's record. Shows the

@@ -1,10 +1,13 @@
 #include "engine/JobConversion.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
 
 #include "engine/CommandBuilder.h"
 #include "engine/ConversionPieces.h"
+#include "engine/EngineMessages.h"
 #include "engine/Identify.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
@@ -13,101 +16,135 @@
 namespace engine {
 namespace {
 
+// The engine writes its output under this suffix until the file is whole;
+// an engine that was killed leaves it behind.
+constexpr char kPartialSuffix[] = ".part";
+// The measured length of piece 1 is not exact, so a split window can start
+// at the very end of the span.
+constexpr double kEndTolerance = 0.5;   // seconds
+
+constexpr char kCannotStart[] = "the converter engine could not be started";
+constexpr char kNoOutput[] = "the converter engine wrote no output file";
+constexpr char kEngineDied[] = "the converter engine ended abnormally; its unfinished file was removed";
+constexpr char kUnmeasured[] = "its first piece could not be measured, so the pieces after it were not converted";
+constexpr char kOutputIsSource[] = "its output file would replace its source file";
+constexpr std::string_view kNothingToConvert = "kestrava: nothing to convert";
+
+enum class PieceEnd {
+    Done,          // converted
+    EndOfSource,   // a piece after the first found nothing left to convert
+    Ended,         // the Job ends here; the result says how
+};
+
 class JobConversion {
 public:
     JobConversion(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag)
-        : job_(job), exchange_(exchange), stopFlag_(stopFlag) {}
+        : job_(job), exchange_(exchange), stopFlag_(stopFlag) {
+        result_.spanSeconds = SpanSeconds(job);
+    }
 
-    JobOutcome Run() {
+    JobResult Run() {
         if (!IsSplitJob(job_)) {
-            RunPiece(WholeJobPiece(job_));
-        } else if (const ConversionPiece first = SplitPiece(job_, 1, 0.0); RunPiece(first)) {
-            const std::optional<double> length = MeasurePiece(first.outputPath);
-            if (length) {
-                RunPiecesAfterFirst(*length);
-            } else if (!Stopped()) {
-                // The pieces after it cannot be placed: the Job is not whole.
-                failed_ = true;
-            }
+            RunPiece(WholeJobPiece(job_), 1);
+            return result_;
         }
-        if (failed_) return JobOutcome::Failed;
-        return Stopped() ? JobOutcome::Stopped : JobOutcome::Converted;
+        const ConversionPiece first = SplitPiece(job_, 1, 0.0);
+        if (RunPiece(first, 1) != PieceEnd::Done) return result_;
+        if (const std::optional<double> length = MeasureLength(exchange_, first.outputPath)) {
+            RunPiecesAfterFirst(*length);
+        } else if (Stopped()) {
+            End(JobEnd::Stopped);
+        } else {
+            Fail(kUnmeasured);
+        }
+        return result_;
     }
 
 private:
     bool Stopped() const { return stopFlag_ == 1; }
 
-    // One engine run; true when it succeeded. A run that Stop ended, and a
-    // piece that starts where the span to convert ends, are never counted as
-    // failures.
-    bool RunPiece(const ConversionPiece& piece, bool startsAtSpanEnd = false) {
+    PieceEnd End(JobEnd end, std::string reason = {}) {
+        result_.end = end;
+        result_.reason = std::move(reason);
+        return PieceEnd::Ended;
+    }
+    PieceEnd Fail(std::string reason) { return End(JobEnd::Failed, std::move(reason)); }
+
+    // One engine run.
+    PieceEnd RunPiece(const ConversionPiece& piece, int number) {
         exchange_.SendRun();
         // Stop may have come after the last check: its Stop record was then
         // written after our Run, and the engine would end at once anyway.
-        if (Stopped()) return false;
+        if (Stopped()) return End(JobEnd::Stopped);
+        if (platform::SameFile(piece.outputPath, job_.sourcePath)) return Fail(kOutputIsSource);
         // The last position of the previous run must not show as this one's.
         platform::DeleteFileUntilGone(exchange_.ProgressPath());
         platform::ProcessOutcome outcome;
         const bool started = platform::StartEngine(BuildConversionCommand(job_, piece), true, &outcome);
-        if (Stopped() || startsAtSpanEnd) return false;
-        const bool succeeded = started && outcome.exited && outcome.exitStatus == 0 &&
-                               platform::FileExists(piece.outputPath);
-        if (!succeeded) failed_ = true;
-        return succeeded;
+        NoteConvertedPosition();
+        if (!started) return Fail(kCannotStart);
+        if (!outcome.exited) {
+            platform::DeleteFileUntilGone(piece.outputPath + kPartialSuffix);
+            return Stopped() ? End(JobEnd::Stopped) : End(JobEnd::EngineDied, kEngineDied);
+        }
+        if (Stopped()) return End(JobEnd::Stopped);
+        if (outcome.exitStatus == kEngineCutShortStatus) return End(JobEnd::CutShort);
+        if (outcome.exitStatus != 0) {
+            if (number > 1 && (StartsAtSpanEnd(number) || outcome.lastErrorLine.starts_with(kNothingToConvert)))
+                return PieceEnd::EndOfSource;
+            return Fail(FailureReason(outcome.lastErrorLine, IsMp3Job(job_)));
+        }
+        if (!platform::FileExists(piece.outputPath)) return Fail(kNoOutput);
+        return PieceEnd::Done;
     }
 
-    // The length of a written piece, from an identify run; nothing when it
-    // cannot be measured, which ends the Job after that piece as failed.
-    std::optional<double> MeasurePiece(const std::string& path) {
-        IdentifySource(exchange_, path, false);
-        if (!exchange_.ReadVideoInfo()) return std::nullopt;
-        const double length = exchange_.Duration();
-        // A length of 0 (or less) could place no further piece.
-        if (!(length > 0.0)) return std::nullopt;
-        return length;
+    // The engine's last position, from the start of the source.
+    void NoteConvertedPosition() {
+        const double position = exchange_.ReadProgress();
+        if (!(position > 0.0) || !std::isfinite(position)) return;
+        result_.convertedSeconds = std::max(result_.convertedSeconds, position - SpanStart(job_));
     }
 
+    // Pieces 2 up to the last the span needs; when the span is unknown, until
+    // the engine finds nothing left to convert. A clip's last piece ends at
+    // the clip's end.
     void RunPiecesAfterFirst(double length) {
-        if (job_.clipVideo == 1) {
-            const double clipLength = job_.clipEnd - job_.clipStart;
-            if (length > clipLength) return;
-            const int piecesBeforeLast = std::max(1, static_cast<int>(clipLength / length));
-            if (!RunSplitPieces(piecesBeforeLast, length)) return;
-            const int last = piecesBeforeLast + 1;
-            RunPiece(LastClipPiece(job_, last, length), StartsAtSpanEnd(last, length));
-        } else {
-            RunSplitPieces(static_cast<int>(job_.duration / length) + 1, length);
+        const double span = result_.spanSeconds;
+        const bool clip = job_.clipVideo == 1;
+        if (clip && span > 0.0 && length > span) return;
+        int last = INT_MAX;
+        if (span > 0.0) {
+            const double before = clip ? std::max(1.0, std::floor(span / length)) : std::floor(span / length);
+            last = static_cast<int>(std::min(before + 1.0, static_cast<double>(INT_MAX)));
         }
-    }
-
-    // Pieces 2 to `last`; false when Stop ended them.
-    bool RunSplitPieces(int last, double length) {
+        const bool lastEndsAtClipEnd = clip && span > 0.0;
+        lengthOfPieceOne_ = length;
         for (int number = 2; number <= last; ++number) {
-            if (Stopped()) return false;
-            RunPiece(SplitPiece(job_, number, length), StartsAtSpanEnd(number, length));
+            if (Stopped()) {
+                End(JobEnd::Stopped);
+                return;
+            }
+            const ConversionPiece piece = number == last && lastEndsAtClipEnd ? LastClipPiece(job_, number, length)
+                                                                                : SplitPiece(job_, number, length);
+            if (RunPiece(piece, number) != PieceEnd::Done) return;
         }
-        return !Stopped();
     }
 
-    // The measured length of piece 1 is not exact, so a split window can
-    // start at the very end of the clip or source; the engine may find
-    // nothing to convert there, and that is no failure of the Job.
-    bool StartsAtSpanEnd(int number, double length) const {
+    bool StartsAtSpanEnd(int number) const {
         const double end = job_.clipVideo == 1 ? job_.clipEnd : job_.duration;
-        return job_.clipStart + (number - 1) * length > end - kEndTolerance;
+        return job_.clipStart + (number - 1) * lengthOfPieceOne_ > end - kEndTolerance;
     }
-
-    static constexpr double kEndTolerance = 0.5;   // seconds
 
     const model::Job& job_;
     EngineExchange& exchange_;
     const std::atomic<int>& stopFlag_;
-    bool failed_ = false;
+    double lengthOfPieceOne_ = 0.0;
+    JobResult result_;
 };
 
 }  // namespace
 
-JobOutcome ConvertJob(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag) {
+JobResult ConvertJob(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag) {
     return JobConversion(job, exchange, stopFlag).Run();
 }
 

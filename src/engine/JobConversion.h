@@ -10,19 +10,17 @@
 #include <atomic>
 
 #include "engine/EngineExchange.h"
+#include "engine/JobResult.h"
 #include "model/Job.h"
 
 namespace engine {
 
-enum class JobOutcome {
-    Converted,   // every engine run of the Job succeeded
-    Failed,      // an engine run could not start, ended with an error or left no output file,
-                 // or piece 1 of a split Job could not be measured
-    Stopped,     // Stop ended the Job; not a failure
-};
+// The engine's exit status when a signal cut a conversion short; what it
+// wrote is kept under the output's own name.
+inline constexpr int kEngineCutShortStatus = 3;
 
 // `exchange` is the conversion thread's own; it is bound anew by the
 // identify run that measures piece 1.
-JobOutcome ConvertJob(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag);
+JobResult ConvertJob(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag);
 
 }  // namespace engine

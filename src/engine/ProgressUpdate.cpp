@@ -1,14 +1,16 @@
 #include "engine/ProgressUpdate.h"
 
+#include "engine/JobResult.h"
+
 namespace engine {
 
 ProgressFigures ComputeProgress(int currentJob, int jobCount, const model::Job& job, double position) {
-    double length = job.clipVideo == 1 ? job.clipEnd - job.clipStart : job.duration;
-    if (position > length) length = job.duration;
+    const double length = SpanSeconds(job);
+    const double converted = position - SpanStart(job);
     // Written so that NaN fails too.
-    if (!(position > 0.0 && position <= length)) return {};
+    if (!(length > 0.0 && converted > 0.0 && converted <= length)) return {};
 
-    const int jobPercent = static_cast<int>(100.0 / length * position);
+    const int jobPercent = static_cast<int>(100.0 / length * converted);
     const int runPercent = (currentJob - 1) * 100 / jobCount + jobPercent / jobCount;
     ProgressFigures figures;
     if (jobPercent != 0) figures.jobPercent = jobPercent;

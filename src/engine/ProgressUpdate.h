@@ -21,9 +21,9 @@ struct ProgressFigures {
 
 // currentJob is 1-based and between 1 and jobCount; job is that Job.
 // position is the engine's position in seconds from the start of the source
-// (-1.0 when none is known). The Job's length is its clip, or its whole
-// duration when the position is past the clip (an engine counting from the
-// start of the source).
+// (-1.0 when none is known); a clip Job's progress is measured from the
+// clip's start against the clip's length (the pieces of a split clip too),
+// any other Job's against its duration.
 ProgressFigures ComputeProgress(int currentJob, int jobCount, const model::Job& job, double position);
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "platform/IniFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
+#include <sstream>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/FileOps.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/UniqueFd.h"
 
 namespace platform {
 namespace {
@@ -50,9 +54,26 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
+// The whole text of a regular file; none for anything else (a FIFO or a
+// device would block or never end) and for a file that cannot be read.
+std::optional<std::string> RegularFileText(const std::string& file) {
+    const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 Lines ReadLines(const std::string& file) {
     Lines lines;
-    std::ifstream in(file, std::ios::binary);
+    std::istringstream in(RegularFileText(file).value_or(""));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
@@ -106,6 +127,10 @@ std::string Limited(std::string value) {
 
 }  // namespace
 
+bool IsProfileReadable(const std::string& file) {
+    return !FileExists(file) || RegularFileText(file).has_value();
+}
+
 std::string GetProfileString(const std::string& section, const std::string& key, const std::string& fallback,
                              const std::string& file) {
     return Limited(ReadValue(section, key, file).value_or(fallback));
@@ -122,8 +147,9 @@ bool WriteProfileString(const std::string& section, const std::string& key, cons
     // file, so such a write is refused.
     auto breaksLine = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
     if (breaksLine(section) || breaksLine(key) || breaksLine(value)) return false;
-    // A file that exists but may not be written stays as it is.
-    if (FileExists(file) && ::access(file.c_str(), W_OK) != 0) return false;
+    // A file that exists but may not be written, or that is not a regular
+    // file, stays as it is.
+    if (FileExists(file) && (::access(file.c_str(), W_OK) != 0 || !RegularFileText(file))) return false;
 
     Lines lines = ReadLines(file);
     SectionSpan span = FindSection(lines, section);

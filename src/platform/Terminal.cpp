@@ -11,7 +11,7 @@ bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
 
 InterruptWatch::InterruptWatch() {
     sigemptyset(&interrupt_);
-    sigaddset(&interrupt_, SIGINT);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&interrupt_, signal);
     pthread_sigmask(SIG_BLOCK, &interrupt_, &previousMask_);
 }
 
@@ -29,7 +29,7 @@ bool InterruptWatch::Wait(std::chrono::milliseconds timeout) {
     do {
         signal = ::sigtimedwait(&interrupt_, nullptr, &wait);
     } while (signal < 0 && errno == EINTR);
-    return signal == SIGINT;
+    return signal > 0;
 }
 
 }  // namespace platform

@@ -11,11 +11,13 @@ namespace platform {
 // True when the descriptor (0 standard input, 1 standard output) is a terminal.
 bool IsTerminal(int fd);
 
-// Blocks SIGINT in the calling thread for the life of the object, so Ctrl+C
-// no longer ends the process: threads started meanwhile and the programs
-// they start inherit the block (an engine keeps running until it is asked to
-// stop), and Wait reports each Ctrl+C instead. A Ctrl+C still pending when
-// the object goes is dropped, then the old mask comes back.
+// Blocks SIGINT, SIGTERM and SIGHUP in the calling thread for the life of
+// the object, so neither Ctrl+C nor a request to end ends the process at
+// once: threads started meanwhile inherit the block, and Wait reports each
+// such signal instead, so the caller can stop its engine first. Programs
+// those threads start keep SIGINT blocked (an engine keeps running until it
+// is asked to stop) and get the other two (SpawnProcess). A signal still
+// pending when the object goes is dropped, then the old mask comes back.
 // Threads: create, use and destroy on one thread.
 class InterruptWatch {
 public:
@@ -24,7 +26,8 @@ public:
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
-    // Waits at most `timeout`; true when Ctrl+C was pressed.
+    // Waits at most `timeout`; true when Ctrl+C was pressed or the process
+    // was asked to end.
     bool Wait(std::chrono::milliseconds timeout);
 
 private:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <optional>
 
 #include "FileText.h"
@@ -77,6 +80,25 @@ TEST_F(SettingsTest, UnwritableFileFailsQuietlyAndKeepsTheValues) {
     settings.OutputPath = "/x";
     EXPECT_FALSE(SaveSettings(settings, (folder / "missing" / "zelvane5.ini").string()));
     EXPECT_EQ(settings.OutputPath, "/x");
+}
+
+TEST_F(SettingsTest, OnlyARegularFileIsReadOrWritten) {
+    // A FIFO would block every start; a folder cannot be read either.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(LoadSettings(settings, file));
+    EXPECT_EQ(settings.OverWriteType, OverwriteExisting);
+    EXPECT_EQ(settings.OutputPath, "/home/u/Videos");
+    EXPECT_FALSE(SaveSettings(settings, file));
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+
+    const std::string folderAtPath = (folder / "folder.ini").string();
+    std::filesystem::create_directory(folderAtPath);
+    EXPECT_FALSE(LoadSettings(settings, folderAtPath));
+
+    EXPECT_TRUE(LoadSettings(settings, (folder / "missing.ini").string()));
+    WriteText(folder / "good.ini", "[GENERAL]\nOverWriteType=3\n");
+    EXPECT_TRUE(LoadSettings(settings, (folder / "good.ini").string()));
+    EXPECT_EQ(settings.OverWriteType, SkipExisting);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -192,8 +194,27 @@ TEST_F(BatchModeTest, AFailedJobIsListedAndGivesExitStatusOne) {
     const std::string b = Source("b.avi", 10);
     Script({"fail b.avi"});
     EXPECT_EQ(Run({"--batch", "--output-folder", output.Path().string(), a, b}), app::kBatchFailed);
-    EXPECT_NE(Out().find("Complete!\n\n" + b + "\n"), std::string::npos) << Out();
+    EXPECT_NE(Out().find("Complete!\n\n" + b + ": failed: has neither the picture nor the sound the output needs\n"),
+              std::string::npos)
+        << Out();
     EXPECT_TRUE(fs::exists(output / "a.mp4"));
+}
+
+TEST_F(BatchModeTest, AJobCutShortGivesExitStatusOne) {
+    const std::string a = Source("a.avi", 10);
+    Script({"cut a.avi"});
+    EXPECT_EQ(Run({"--batch", "--output-folder", output.Path().string(), a}), app::kBatchFailed);
+    EXPECT_NE(Out().find(a + ": cut short by a signal at 50% (5 of 10 s)"), std::string::npos) << Out();
+}
+
+TEST_F(BatchModeTest, AnUnreadableSettingsFileIsReported) {
+    const fs::path settingsFile = home / app::kSettingsFileName;
+    ASSERT_EQ(::mkfifo(settingsFile.c_str(), 0600), 0);
+    EXPECT_EQ(Run({"--batch", "--output-folder", output.Path().string(), Source("a.avi", 10)}), 0);
+    EXPECT_NE(Err().find("zelvane: cannot read the settings file " + settingsFile.string() +
+                         "; the default settings are used"),
+              std::string::npos)
+        << Err();
 }
 
 TEST_F(BatchModeTest, AFileTheEngineCannotIdentifyIsReportedAndTheRestConverted) {

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -99,6 +101,7 @@ struct PieceCase {
     double clipEnd;
     const char* split;
     Calls runs;
+    std::optional<double> storedDuration = std::nullopt;   // what the Job claims, when not the source's length
     friend void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -108,6 +111,7 @@ TEST_P(PieceSequenceTest, SplitJobsRunPieceOneMeasureItAndPlaceThePiecesAfterIt)
     const PieceCase& c = GetParam();
     model::Job& job = AddClipJob("a", c.duration, c.clipStart, c.clipEnd, c.split);
     job.clipVideo = c.clipVideo;
+    if (c.storedDuration) job.duration = *c.storedDuration;
     Run();
 
     EXPECT_EQ(EngineRuns(), c.runs);
@@ -139,6 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
                    "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4",
                    "convert -ss 240.000000 -endpos 0.000000 -> a_clip_3.mp4"}},
+        // A stored duration is not trusted: the pieces go on until the engine
+        // finds nothing left of the 12 s source.
+        PieceCase{"DurationFarTooLong", 12, 0, 0, 12, "00:00:05",
+                  {"convert -ss 0 -endpos 00:00:05 -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4",
+                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4",
+                   "convert -ss 15.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
+                  1e9},
+        PieceCase{"DurationNotANumber", 12, 0, 0, 12, "00:00:05",
+                  {"convert -ss 0 -endpos 00:00:05 -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4",
+                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4",
+                   "convert -ss 15.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
+                  std::numeric_limits<double>::quiet_NaN()},
         PieceCase{"NotSplitClip", 600, 1, 10, 70, "Not split",
                   {"convert -ss 10.000000 -endpos 60.000000 -> a.mp4"}}),
     [](const auto& info) { return info.param.name; });
@@ -156,7 +174,9 @@ TEST_F(BatchRunnerTest, APieceThatCannotBeMeasuredEndsTheJobAfterPieceOneAsFaile
     // Only the first piece of the clip exists: the Job failed.
     EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});
     EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{1});
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
+                    ": failed: its first piece could not be measured, so the pieces after it were not converted"});
 }
 
 TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunComplete) {
@@ -171,10 +191,15 @@ TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunComplete) {
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> job1.mp4", "convert -> job2.mp4", "convert -> job3.mp4"}));
     EXPECT_EQ(host.Calls("select "), (Calls{"0", "1", "2"}));
     const Calls calls = host.Calls();
-    EXPECT_EQ(Calls(calls.end() - 4, calls.end()), EndOfRun("Complete!"));
+    // The Job Stop cut short keeps what was written, but is not shown as done.
+    EXPECT_EQ(Calls(calls.end() - 4, calls.end()),
+              EndOfRun("Complete!\n\n" + jobs.At(2).sourcePath +
+                       ": stopped at 50% (30 of 60 s); the output is incomplete"));
     EXPECT_TRUE(runner.LastRun().stopped);
     EXPECT_TRUE(runner.LastRun().failedJobs.empty());
     EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 1}));
+    EXPECT_EQ(runner.LastRun().cutShortJobs, std::vector<int>{2});
+    EXPECT_FALSE(runner.LastRun().AllComplete());
 }
 
 TEST_F(BatchRunnerTest, StopEndsAnEngineThatIgnoresIt) {
@@ -189,7 +214,8 @@ TEST_F(BatchRunnerTest, StopEndsAnEngineThatIgnoresIt) {
 
     EXPECT_EQ(EngineRuns(), Calls{"convert -> deaf.mp4"});
     EXPECT_TRUE(runner.LastRun().failedJobs.empty());
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": stopped at 50% (30 of 60 s); the output is incomplete"});
 }
 
 TEST_F(BatchRunnerTest, StopRightAfterConvertIsNotUndoneByTheStartingRun) {
@@ -204,7 +230,13 @@ TEST_F(BatchRunnerTest, StopRightAfterConvertIsNotUndoneByTheStartingRun) {
 
     EXPECT_TRUE(runner.LastRun().stopped);
     EXPECT_TRUE(runner.LastRun().convertedJobs.empty());
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+    // Whether the Job was reached before the Stop is a race; nothing of it is done.
+    const Calls messages = host.Calls("message ");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0] == "Complete!" ||
+                messages[0] == "Complete!\n\n" + jobs.At(0).sourcePath +
+                                   ": stopped at 0% (0 of 60 s); the output is incomplete")
+        << messages[0];
 }
 
 TEST_F(BatchRunnerTest, StopWithoutARunDoesNothing) {
@@ -258,16 +290,64 @@ TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredOkConverts) {
 }
 
 TEST_F(BatchRunnerTest, OverwriteRuleThreeSkipsExistingOutputsSilently) {
-    WriteText(AddJob("a", 60).outputPath, "old");
+    // A whole output (the fake engine's "LENGTH WIDTH HEIGHT") and a file the
+    // engine cannot measure are kept.
+    WriteText(AddJob("a", 60).outputPath, "60 320 240");
     AddJob("b", 60);
     WriteText(AddJob("c", 60).outputPath, "old");
     settings.OverWriteType = app::SkipExisting;
     Run();
 
     EXPECT_TRUE(host.Calls("ask ").empty());
-    EXPECT_EQ(EngineRuns(), Calls{"convert -> b.mp4"});
+    EXPECT_EQ(EngineRuns(), (Calls{"identify a.mp4", "convert -> b.mp4", "identify c.mp4"}));
     EXPECT_EQ(runner.LastRun().skippedJobs, (std::vector<int>{0, 2}));
     EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+}
+
+TEST_F(BatchRunnerTest, OverwriteRuleThreeConvertsAnOutputACutShortRunLeftAgain) {
+    AddJob("a", 60);
+    Script({"cut a.avi"});
+    Run();
+    EXPECT_EQ(runner.LastRun().cutShortJobs, std::vector<int>{0});
+    ASSERT_TRUE(fs::exists(output / "a.mp4"));
+
+    // The next run finds 30 of 60 s in the file and converts the Job again.
+    Script({});
+    settings.OverWriteType = app::SkipExisting;
+    fs::remove(home / "engine_runs.txt");
+    Run();
+    EXPECT_EQ(EngineRuns(), (Calls{"identify a.mp4", "convert -> a.mp4"}));
+    EXPECT_EQ(testing_support::ReadText(output / "a.mp4"), "60 640 480\n");
+    EXPECT_TRUE(runner.LastRun().AllComplete());
+}
+
+TEST_F(BatchRunnerTest, AConversionASignalCutShortIsKeptButNotShownAsDone) {
+    AddJob("a", 60);
+    AddJob("b", 60);
+    Script({"cut a.avi"});
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> b.mp4"}));
+    EXPECT_TRUE(fs::exists(output / "a.mp4"));
+    EXPECT_EQ(runner.LastRun().cutShortJobs, std::vector<int>{0});
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{1});
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
+                                            ": cut short by a signal at 50% (30 of 60 s); the output is incomplete"});
+}
+
+TEST_F(BatchRunnerTest, AKilledEngineLeavesNoUnfinishedFileAndIsReported) {
+    AddJob("a", 60);
+    AddJob("b", 60);
+    Script({"die a.avi"});
+    Run();
+
+    EXPECT_FALSE(fs::exists(output / "a.mp4.part"));
+    EXPECT_FALSE(fs::exists(output / "a.mp4"));
+    EXPECT_TRUE(fs::exists(output / "b.mp4"));
+    EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
+                    ": failed: the converter engine ended abnormally; its unfinished file was removed"});
 }
 
 TEST_F(BatchRunnerTest, OverwriteRuleOneConvertsWithoutLooking) {
@@ -299,6 +379,7 @@ struct FailureCase {
     const char* name;
     const char* script;   // for the second Job's source
     bool engineMissing;
+    const char* reason;   // shown beside the failed Job
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -318,20 +399,24 @@ TEST_P(EngineFailureTest, AFailedJobIsListedAfterCompleteAndTheRunGoesOn) {
 
     if (c.engineMissing) {
         EXPECT_EQ(runner.LastRun().failedJobs, (std::vector<int>{0, 1, 2}));
-        EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath + "\n" + failing +
-                                                "\n" + jobs.At(2).sourcePath});
+        const std::string line = std::string(": failed: ") + c.reason;
+        EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath + line + "\n" + failing +
+                                                line + "\n" + jobs.At(2).sourcePath + line});
     } else {
         EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> b.mp4", "convert -> c.mp4"}));
         EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{1});
         EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 2}));
-        EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + failing});
+        EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + failing + ": failed: " + c.reason});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, EngineFailureTest,
-                         ::testing::Values(FailureCase{"ErrorStatus", "fail", false},
-                                           FailureCase{"NoOutputFile", "nooutput", false},
-                                           FailureCase{"EngineCannotStart", "", true}),
+                         ::testing::Values(FailureCase{"ErrorStatus", "fail", false,
+                                                       "has neither the picture nor the sound the output needs"},
+                                           FailureCase{"NoOutputFile", "nooutput", false,
+                                                       "the converter engine wrote no output file"},
+                                           FailureCase{"EngineCannotStart", "", true,
+                                                       "the converter engine could not be started"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(BatchRunnerTest, AFailedFirstPieceEndsTheSplitJobAsFailed) {
@@ -339,7 +424,25 @@ TEST_F(BatchRunnerTest, AFailedFirstPieceEndsTheSplitJobAsFailed) {
     Script({"fail a.avi"});
     Run();
     EXPECT_EQ(EngineRuns(), Calls{"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4"});
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + source});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + source + ": failed: has neither the picture nor the sound the output needs"});
+}
+
+TEST_F(BatchRunnerTest, AnMp3JobWhoseSourceHasNoSoundSaysSo) {
+    const std::string source = AddJob("a", 60, 3).sourcePath;
+    Script({"fail a.avi"});
+    Run();
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + source + ": failed: has no sound to make an MP3 from"});
+}
+
+TEST_F(BatchRunnerTest, AnOutputThatIsTheSourceIsNeverWritten) {
+    model::Job& job = AddJob("a", 60);
+    job.outputPath = job.sourcePath;
+    job.clipVideo = 1;   // written as stored
+    Run();
+    EXPECT_TRUE(EngineRuns().empty());
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + job.sourcePath + ": failed: its output file would replace its source file"});
 }
 
 TEST_F(BatchRunnerTest, ARunIsRefusedWhileAnEngineRuns) {

@@ -12,6 +12,7 @@ namespace {
 constexpr int kDefaultAudioKbits = 128;
 constexpr int kMinSampleRate = 8000;
 constexpr int kMaxSampleRate = 192000;
+constexpr double kShortestLength = 1e-6;
 
 [[noreturn]] void Unusable(const char* option, const std::string& value) {
     Fail("unusable value \"" + value + "\" for " + option);
@@ -38,6 +39,8 @@ Span BuildSpan(const CommandLine& line) {
             span.outputBytes = Require(ParseSize(*end), "-endpos", *end);
         else
             span.length = Require(ParseTime(*end), "-endpos", *end);
+        // The libraries count time in microseconds: a shorter span is empty.
+        if (span.length && *span.length < kShortestLength) Unusable("-endpos", *end);
     }
     return span;
 }

@@ -20,6 +20,8 @@ constexpr SizeUnit kSizeUnits[] = {
     {"kb", std::int64_t{1} << 10},
     {"b", 1},
 };
+// 2^63: the first size a 64-bit byte count cannot hold.
+constexpr double kSizeLimit = 9223372036854775808.0;
 
 }  // namespace
 
@@ -44,6 +46,7 @@ std::optional<double> ParseTime(std::string_view text) {
         if (!value || *value < 0) return std::nullopt;
         seconds = seconds * 60 + *value;
     }
+    if (seconds > kLongestTime) return std::nullopt;
     return seconds;
 }
 
@@ -52,8 +55,10 @@ std::optional<std::int64_t> ParseSize(std::string_view text) {
     for (const SizeUnit& unit : kSizeUnits) {
         if (!lower.ends_with(unit.suffix)) continue;
         std::optional<double> amount = ParseNumber(std::string_view(lower).substr(0, lower.size() - unit.suffix.size()));
-        if (!amount || *amount <= 0) return std::nullopt;
-        return static_cast<std::int64_t>(std::llround(*amount * static_cast<double>(unit.bytes)));
+        if (!amount) return std::nullopt;
+        const double bytes = std::round(*amount * static_cast<double>(unit.bytes));
+        if (bytes < 1 || bytes >= kSizeLimit) return std::nullopt;
+        return static_cast<std::int64_t>(bytes);
     }
     return std::nullopt;
 }

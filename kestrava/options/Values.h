@@ -20,10 +20,17 @@ namespace kestrava {
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 
-// Seconds from "75.5", "01:15.5" or "00:01:15.50"; never negative.
+// The longest time an option may give: about 31 years, beyond any source
+// and far inside the libraries' 64-bit microsecond timestamps, so no time
+// overflows on its way into them.
+inline constexpr double kLongestTime = 1e9;
+
+// Seconds from "75.5", "01:15.5" or "00:01:15.50"; never negative, never
+// beyond kLongestTime.
 std::optional<double> ParseTime(std::string_view text);
 
-// Bytes from "650mb", "4.7GB", "100kb" or "123b" (binary multiples).
+// Bytes from "650mb", "4.7GB", "100kb" or "123b" (binary multiples); at least
+// one byte and within 64 bits.
 std::optional<std::int64_t> ParseSize(std::string_view text);
 
 // "25", "29.97", "30000/1001"; 29.97, 23.976, 14.985 and the like mean the

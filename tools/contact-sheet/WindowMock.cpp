@@ -1,7 +1,13 @@
 #include "WindowMock.h"
 
+#include "SampleControls.h"
 #include "WindowLayout.h"
 #include "controls/SkinBitmaps.h"
+#include "ui/MainDialogLayout.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <functional>
 
 #include <QPainter>
 #include <QString>
@@ -20,14 +26,55 @@ int ShownImage(const ImageButtonPlace& place) {
 }
 
 void DrawTopStrip(QPainter& painter) {
+    using namespace ui::main_dialog;
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    painter.setPen(QColor(0, 0, 20));
-    painter.setFont(font);
-    painter.drawText(QPoint(10, 5 + painter.fontMetrics().ascent()), QStringLiteral("Orvelle"));
+    font.setPixelSize(kStripTextPixelHeight);
+    painter.setPen(kStripTextColour);
+    const auto draw = [&](QPoint at, const char* text) {
+        painter.setFont(font);
+        painter.drawText(at + QPoint(0, painter.fontMetrics().ascent()), QLatin1String(text));
+    };
+    draw(kMakerNamePosition, kMakerName);
     font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QPoint(280, 5 + painter.fontMetrics().ascent()), QStringLiteral("Vintra Video To MP4 Converter"));
+    draw(kWindowTitlePosition, kWindowTitle);
+}
+
+struct ControlPlace {
+    std::function<std::unique_ptr<QWidget>()> make;
+    int left, top, right, bottom;
+};
+
+std::unique_ptr<QWidget> ShutDownBox() {
+    auto box = std::make_unique<QCheckBox>(QStringLiteral("Shut down PC when finished"));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    box->setFont(font);
+    return box;
+}
+
+// The controls that are not image buttons, at their places.
+void DrawControls(QPainter& painter) {
+    const ControlPlace places[] = {
+        {samples::FileList, 14, 112, 506, 438},
+        {samples::ProfileBox, 81, 449, 421, 462},
+        {samples::FolderBox, 84, 475, 414, 491},
+        {[] { return samples::ProgressBar(62); }, 81, 510, 420, 516},
+        {[] { return samples::ProgressBar(25); }, 81, 520, 420, 526},
+        {samples::PositionSlider, 528, 222, 697, 233},
+        {samples::ClipSlider, 520, 236, 705, 251},
+        {samples::Panel, 518, 267, 708, 506},
+        {ShutDownBox, 520, 514, 709, 526},
+    };
+    for (const ControlPlace& place : places) {
+        std::unique_ptr<QWidget> control = place.make();
+        control->setAttribute(Qt::WA_DontShowOnScreen);
+        const QRect rect(place.left, place.top, place.right - place.left, place.bottom - place.top);
+        control->resize(rect.size());
+        control->show();
+        QApplication::processEvents();
+        // Without the window background, so the skin shows where a control leaves it.
+        control->render(&painter, rect.topLeft(), QRegion(), QWidget::DrawChildren);
+    }
 }
 
 }  // namespace
@@ -40,6 +87,7 @@ QImage RenderWindowMock(qreal devicePixelRatio) {
     painter.drawPixmap(0, 0, controls::SkinBitmap(kBackground, devicePixelRatio));
     for (const ImageButtonPlace& place : ImageButtonPlaces())
         painter.drawPixmap(place.Rect().topLeft(), controls::SkinBitmap(ShownImage(place), devicePixelRatio));
+    DrawControls(painter);
     DrawTopStrip(painter);
     return image;
 }

@@ -2,6 +2,7 @@
 // Renders every skin bitmap and every custom control in its states into
 // OUT.png, and the window composed from its parts into OUT-window.png.
 #include "BitmapCells.h"
+#include "ControlCells.h"
 #include "Sheet.h"
 #include "WindowMock.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,17 +28,25 @@ bool Save(const QImage& image, const QString& path) {
     return false;
 }
 
+// The ratio after --dpr, 1 without it, 0 when it is not a number.
+qreal RequestedRatio(QStringList& arguments) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--dpr"));
+    if (at < 0) return 1;
+    const qreal ratio = at + 1 < arguments.size() ? arguments.at(at + 1).toDouble() : 0;
+    arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    return ratio;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const qreal dpr = RequestedRatio(arguments);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The controls draw themselves at the screen's ratio, the bitmaps at the one asked for.
+    if (dpr > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(dpr));
     QApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    qreal dpr = 1;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--dpr")); at >= 0 && at + 1 < arguments.size()) {
-        dpr = arguments.at(at + 1).toDouble();
-        arguments.remove(at, 2);
-    }
     if (arguments.size() != 1 || dpr <= 0) {
         std::fprintf(stderr, "usage: zelvane-contact-sheet OUT.png [--dpr RATIO]\n");
         return 2;
@@ -44,6 +54,7 @@ int main(int argc, char** argv) {
 
     Sheet sheet(dpr);
     AddBitmapSections(sheet);
+    AddControlSections(sheet);
     const QString out = arguments.first();
     const bool saved = Save(sheet.Render(kSheetWidth), out);
     return saved && Save(RenderWindowMock(dpr), WindowMockPath(out)) ? 0 : 1;

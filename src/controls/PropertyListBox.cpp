@@ -214,16 +214,21 @@ void PropertyListBox::keyPressEvent(QKeyEvent* event) {
     if (currentRow() != before) OpenEditor();
 }
 
+QString PropertyListBox::ProblemAt(QPoint point) const {
+    const int row = indexAt(point).row();
+    if (row < 0 || !ValueCell(RowRect(row), splitter_).contains(point)) return {};
+    return RowProblem(row);
+}
+
 bool PropertyListBox::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
-    const QPoint point = static_cast<QHelpEvent*>(event)->pos();
-    const int row = indexAt(point).row();
-    const QRect cell = ValueCell(RowRect(row), splitter_);
-    const QString problem = row >= 0 ? RowProblem(row) : QString();
-    if (!problem.isEmpty() && cell.contains(point)) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), problem, viewport(), cell);
-    } else {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString problem = ProblemAt(help->pos());
+    if (problem.isEmpty()) {
         QToolTip::hideText();
+    } else {
+        const int row = indexAt(help->pos()).row();
+        QToolTip::showText(help->globalPos(), problem, viewport(), ValueCell(RowRect(row), splitter_));
     }
     return true;
 }

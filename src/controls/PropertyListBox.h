@@ -51,6 +51,9 @@ public:
     void ClearRowProblem(int row);
     // The reason `row` is marked with, empty when it is not.
     QString RowProblem(int row) const;
+    // The reason shown at `point` of the viewport: a marked row's reason
+    // over its value cell, else empty.
+    QString ProblemAt(QPoint point) const;
 
     // The column boundary in viewport pixels; 0 until the first row is
     // drawn, which puts it at half the row's width.

@@ -175,9 +175,9 @@ BACKGROUND = build_background()
 # menu images, which leave small decorations out.
 
 def page(x=7, fill="url(#glyphFill)"):
-    return (f'<path d="M{x},3.5 H{x + 13} L{x + 19},9.5 V28.5 H{x} Z" fill="{fill}" '
+    return (f'<path d="M{x},4 H{x + 13} L{x + 19},10 V28 H{x} Z" fill="{fill}" '
             f'stroke="{GLYPH_STROKE}" stroke-linejoin="round"/>'
-            f'<path d="M{x + 13},3.5 V9.5 H{x + 19}" fill="none" stroke="{GLYPH_STROKE}" '
+            f'<path d="M{x + 13},4 V10 H{x + 19}" fill="none" stroke="{GLYPH_STROKE}" '
             f'stroke-linejoin="round"/>')
 
 
@@ -205,9 +205,9 @@ def glyph_sub(detail):
 def glyph_clear(detail):
     ribs = ("" if not detail else
             f'<path d="M13,13 V24 M16,13 V24 M19,13 V24" stroke="{ACCENT}" stroke-linecap="round"/>')
-    return (f'<path d="M8.5,9 L10,28.5 H22 L23.5,9" fill="url(#glyphFill)" stroke="{GLYPH_STROKE}" stroke-linejoin="round"/>'
-            f'<path d="M5.5,8.5 H26.5" stroke="{GLYPH_STROKE}" stroke-linecap="round"/>'
-            f'<path d="M12.5,8.5 V4.5 H19.5 V8.5" fill="none" stroke="{GLYPH_STROKE}" stroke-linejoin="round"/>'
+    return (f'<path d="M8,9 L10,28 H22 L24,9" fill="url(#glyphFill)" stroke="{GLYPH_STROKE}" stroke-linejoin="round"/>'
+            f'<path d="M5,9 H27" stroke="{GLYPH_STROKE}" stroke-linecap="round"/>'
+            f'<path d="M12,9 V5 H20 V9" fill="none" stroke="{GLYPH_STROKE}" stroke-linejoin="round"/>'
             + ribs)
 
 
@@ -333,8 +333,11 @@ def transport(kind, cx, cy, color):
         "next": [f"M{cx + 7},{cy - 7} H{cx + 3.5} V{cy + 7} H{cx + 7} Z",
                  f"M{cx - 7},{cy - 7} L{cx + 3.5},{cy} L{cx - 7},{cy + 7} Z"],
     }
-    return "".join(f'<path d="{d}" fill="{color}" stroke="{color}" stroke-width="1.2" '
-                   f'stroke-linejoin="round"/>' for d in shapes[kind])
+    # Triangles get a thin stroke to round their points; bars and squares
+    # sit on whole pixels and stay crisp without one.
+    return "".join(f'<path d="{d}" fill="{color}"'
+                   + (f' stroke="{color}" stroke-width="1.2" stroke-linejoin="round"' if " L" in d else "")
+                   + '/>' for d in shapes[kind])
 
 
 # ------------------------------------------------------------------- buttons
@@ -382,7 +385,7 @@ def menu_button(box, label):
 def big_button(box, label, glyph):
     l, t, r, b = box
     cx = (l + r) / 2
-    content = place(glyph, cx - 16, t + 8, 32, 2) + text(cx, t + 56, label, weight="bold")
+    content = place(glyph, (l + r - 32) // 2, t + 8, 32, 2) + text(cx, t + 56, label, weight="bold")
     return lambda state: button_svg(box, state, content)
 
 
@@ -392,14 +395,14 @@ def form_button(box, label, glyph, inset=(1, 1, 1, 1)):
     cx = (l + il + r - ir) / 2
     cy = (t + b) / 2
     width = 15 + 4 + 6.6 * len(label)
-    x = cx - width / 2
+    x = int(cx - width / 2)
     content = place(glyph, x, cy - 7.5, 15, 1.4, detail=False) + text(x + 19, cy + 4, label, anchor="start")
     return lambda state: button_svg(box, state, content, rx=3, resting=True, inset=inset)
 
 
 def transport_button(box, kind):
     l, t, r, b = box
-    cx, cy = (l + r) / 2, (t + b) / 2
+    cx, cy = (l + r) // 2, (t + b) // 2
 
     def draw(state):
         color = ACCENT_DEEP if state == HOVER else ACCENT_DARK
@@ -409,7 +412,7 @@ def transport_button(box, kind):
 
 def window_button(box, kind):
     l, t, r, b = box
-    cx, cy = (l + r) / 2, (t + b) / 2
+    cx, cy = (l + r) // 2, (t + b) // 2
 
     def draw(state):
         color = "#FFFFFF" if (kind == "close" and state == HOVER) else "#33415C"
@@ -417,7 +420,7 @@ def window_button(box, kind):
             mark = (f'<path d="M{cx - 3.5},{cy - 3.5} L{cx + 3.5},{cy + 3.5} M{cx + 3.5},{cy - 3.5} '
                     f'L{cx - 3.5},{cy + 3.5}" stroke="{color}" stroke-width="1.6" stroke-linecap="round"/>')
         else:
-            mark = line(cx - 4, cy + 3, cx + 4, cy + 3, color, 1.6, 'stroke-linecap="round"')
+            mark = line(cx - 4, cy + 3, cx + 4, cy + 3, color, 2)
         return button_svg(box, state, mark, rx=3, inset=(0, 0, 0, 0), close=kind == "close")
     return draw
 
@@ -484,8 +487,9 @@ def slider_thumb(active):
 
 
 def combo_arrow():
+    # The combo box squeezes it into its button, so the triangle fills it.
     return svg(13, 13, rect(0, 0, 13, 13, "#FFFFFF")
-               + '<path d="M3,4.5 H10 L6.5,9 Z" fill="#33415C" stroke="#33415C" '
+               + '<path d="M1.5,2.5 H11.5 L6.5,11 Z" fill="#33415C" stroke="#33415C" '
                  'stroke-width="0.8" stroke-linejoin="round"/>')
 
 

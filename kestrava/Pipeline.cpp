@@ -51,17 +51,19 @@ public:
         : source_(source), request_(request), output_(output), control_(control), packet_(MakePacket()),
           decoded_(MakeFrame()), filtered_(MakeFrame()) {}
 
-    void Execute() {
+    PipelineEnd Execute() {
         OpenLanes();
         PlanStreams();
         source_.SeekTo(request_.span.start);
-        control_.SetPosition(request_.span.start);
+        position_ = request_.span.start;
+        control_.SetPosition(position_);
         const bool stopped = !ReadUntilDone();
         // Stopped before anything reached the output: there is nothing to
         // complete, and the unfinished output discards itself.
-        if (stopped && !delivered_) return;
+        if (stopped && !delivered_) return {true, position_};
         for (Lane& lane : lanes_) EndLane(lane);
         output_.Finish();
+        return {stopped, position_};
     }
 
 private:
@@ -208,8 +210,8 @@ private:
 
 }  // namespace
 
-void RunPipeline(Source& source, const Request& request, Output& output, ControlMonitor& control) {
-    PipelineRun(source, request, output, control).Execute();
+PipelineEnd RunPipeline(Source& source, const Request& request, Output& output, ControlMonitor& control) {
+    return PipelineRun(source, request, output, control).Execute();
 }
 
 }  // namespace kestrava

@@ -32,6 +32,10 @@ namespace kestrava {
 // finishes the output; a Stop before any frame reached the output leaves it
 // unfinished. Throws EngineError; the output is then left unfinished too.
 // An unfinished output discards itself.
-void RunPipeline(Source& source, const Request& request, Output& output, ControlMonitor& control);
+struct PipelineEnd {
+    bool stopped = false;   // Stop ended it before the end of the span
+    double position = 0;    // seconds from the source's start the output reached
+};
+PipelineEnd RunPipeline(Source& source, const Request& request, Output& output, ControlMonitor& control);
 
 }  // namespace kestrava

@@ -1,6 +1,7 @@
-// SIGTERM and SIGINT count as a Stop written into vctrl.dat, so a conversion
-// ended by signal (or by hand) still leaves a complete file. A second signal
-// ends the process at once.
+// SIGTERM and SIGINT end a run the way a Stop written into vctrl.dat does, so
+// a conversion ended by signal (or by hand) still leaves a complete file; the
+// exit status tells the two apart (main.cpp). A second signal ends the
+// process at once.
 #pragma once
 
 namespace kestrava {

@@ -1,9 +1,21 @@
 // kestrava SOURCE OPTIONS...: identifies, converts or plays one source.
-// Exit status 0 when the work was done or stopped through vctrl.dat;
-// otherwise 1 with one line on standard error.
+//
+// Exit status:
+//   0  the work was done, or stopped through vctrl.dat (the converter knows
+//      its own Stop); a conversion stopped so keeps what it wrote, playable,
+//      under its final name.
+//   1  a failure: one line "kestrava: <what failed and why>" on standard
+//      error, and no output file.
+//   3  a conversion cut short by SIGTERM or SIGINT before the end of its
+//      span: the part written is kept under its final name as for a Stop
+//      (none when no frame was written yet), and standard error has one line
+//      "kestrava: stopped by a signal after N of M seconds" (N and M with
+//      one decimal; "after N seconds" when the span's length is unknown).
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <span>
+#include <string>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -14,34 +26,60 @@ extern "C" {
 #include "FileOutput.h"
 #include "Identify.h"
 #include "Pipeline.h"
+#include "StopSignals.h"
 #include "play/PlayerOutput.h"
+#include "platform/Numbers.h"
 
 namespace {
 
 using namespace kestrava;
 
-void Convert(Source& source, const Request& request, const ExchangeFiles& files) {
-    ControlMonitor control(files);
-    if (control.Command() == exchange::Stop) return;
-    FileOutput output(*request.encoding, request.span.outputBytes);
-    RunPipeline(source, request, output, control);
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kStoppedBySignal = 3;
+
+// The span's length in seconds, or nothing when neither -endpos nor the
+// source tells it.
+std::optional<double> SpanLength(const Source& source, const Span& span) {
+    if (span.length) return span.length;
+    if (source.Duration() <= 0) return std::nullopt;
+    return std::max(source.Duration() - span.start, 0.0);
 }
 
-void Play(Source& source, const Request& request, const ExchangeFiles& files) {
+int StoppedBySignal(const Source& source, const Request& request, double position) {
+    std::string line = "stopped by a signal after " + platform::FormatFixed(std::max(position - request.span.start, 0.0), 1);
+    if (const auto length = SpanLength(source, request.span)) line += " of " + platform::FormatFixed(*length, 1);
+    std::fprintf(stderr, "kestrava: %s seconds\n", line.c_str());
+    return kStoppedBySignal;
+}
+
+int Convert(Source& source, const Request& request, const ExchangeFiles& files) {
     ControlMonitor control(files);
-    if (control.Command() == exchange::Stop) return;
+    PipelineEnd end{true, request.span.start};
+    if (control.Command() != exchange::Stop) {
+        FileOutput output(*request.encoding, request.span.outputBytes);
+        end = RunPipeline(source, request, output, control);
+    }
+    return end.stopped && StopSignalled() ? StoppedBySignal(source, request, end.position) : kDone;
+}
+
+int Play(Source& source, const Request& request, const ExchangeFiles& files) {
+    ControlMonitor control(files);
+    if (control.Command() == exchange::Stop) return kDone;
     play::PlayerOutput output(request.windowId, control);
     RunPipeline(source, request, output, control);
+    return kDone;
 }
 
-void Run(const Request& request) {
+int Run(const Request& request) {
     const ExchangeFiles files(request.exchangeFolder);
     const std::unique_ptr<Source> source = OpenSource(request.source);
     switch (request.mode) {
-        case Mode::Identify: Identify(*source, files); return;
-        case Mode::Convert: Convert(*source, request, files); return;
-        case Mode::Play: Play(*source, request, files); return;
+        case Mode::Identify: Identify(*source, files); return kDone;
+        case Mode::Convert: return Convert(*source, request, files);
+        case Mode::Play: return Play(*source, request, files);
     }
+    return kDone;
 }
 
 }  // namespace
@@ -50,10 +88,9 @@ int main(int argc, char** argv) {
     // Failures are reported once, by us, with what failed and why.
     av_log_set_level(AV_LOG_QUIET);
     try {
-        Run(BuildRequest(ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc))));
-        return 0;
+        return Run(BuildRequest(ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc))));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrava: %s\n", error.what());
-        return 1;
+        return kFailed;
     }
 }

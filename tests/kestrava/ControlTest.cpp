@@ -12,6 +12,7 @@
 #include "FileOutput.h"
 #include "Pipeline.h"
 #include "EngineRun.h"
+#include "FileText.h"
 #include "KestravaExchange.h"
 #include "MediaFixtures.h"
 #include "TempFolder.h"
@@ -79,20 +80,34 @@ TEST_F(ControlTest, PauseHoldsRunResumesStopLeavesAPlayableFile) {
     EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
 }
 
-TEST_F(ControlTest, TerminationSignalEndsLikeStop) {
+// A signal is not the converter's Stop: the part written stays playable
+// under its final name, but the status says the conversion was cut short.
+TEST_F(ControlTest, SignalKeepsThePartAndEndsWithStatusThree) {
     const auto source = LongSource();
-    const auto output = folder_ / "out.mp4";
-    Send(exchange::Run);
-    testing_support::BackgroundProcess engine(EngineArguments(source, kMpeg4At640 + " -o " + output.string(), folder_.Path()));
-    ASSERT_TRUE(WaitFor([&] { return Position() >= 1.0; })) << "no progress reported";
-    engine.Signal(SIGTERM);
-    const auto exitCode = engine.Wait(5s);
-    ASSERT_TRUE(exitCode.has_value());
-    EXPECT_EQ(*exitCode, 0);
-    const auto facts = testing_support::Probe(output);
-    ASSERT_TRUE(facts.video);
-    EXPECT_GT(facts.video->duration, 0.5);
-    EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const auto output = folder_ / "out.mp4";
+        const auto errors = folder_ / "errors.txt";
+        std::filesystem::remove(output);
+        std::filesystem::remove(folder_ / exchange::kProgressFileName);
+        Send(exchange::Run);
+        std::vector<std::string> argv = {"sh", "-c", "exec \"$@\" 2>\"$0\"", errors.string()};
+        const auto engineArgv = EngineArguments(source, kMpeg4At640 + " -o " + output.string(), folder_.Path());
+        argv.insert(argv.end(), engineArgv.begin(), engineArgv.end());
+        testing_support::BackgroundProcess engine(argv);
+        ASSERT_TRUE(WaitFor([&] { return Position() >= 1.0; })) << "no progress reported";
+        engine.Signal(signal);
+        const auto exitCode = engine.Wait(5s);
+        ASSERT_TRUE(exitCode.has_value());
+        EXPECT_EQ(*exitCode, 3) << signal;
+        const std::string line = testing_support::ReadText(errors);
+        EXPECT_TRUE(line.starts_with("kestrava: stopped by a signal after ")) << line;
+        EXPECT_TRUE(line.ends_with(" of 20.0 seconds\n")) << line;
+        const auto facts = testing_support::Probe(output);
+        ASSERT_TRUE(facts.video);
+        EXPECT_GT(facts.video->duration, 0.5);
+        EXPECT_LT(facts.video->duration, 19.0);
+        EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
+    }
 }
 
 TEST_F(ControlTest, StopBeforeTheStartWritesNothing) {

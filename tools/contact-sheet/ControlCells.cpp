@@ -8,6 +8,7 @@
 #include "controls/ToggleBitmapButton.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -63,6 +64,8 @@ void AddStates(Sheet& sheet, const QString& name, const Make& make, const std::v
         control->setParent(&window);
         control->move(0, 0);
         window.resize(control->size());
+        window.move(100, 100);
+        QCursor::setPos(0, 0);  // off the control, so only the poses hover it
         window.show();
         window.activateWindow();
         Settle();

@@ -181,12 +181,13 @@ def page(x=7, fill="url(#glyphFill)"):
             f'stroke-linejoin="round"/>')
 
 
-def badge(sign):
-    bar = '<path d="M20,24 H28" stroke="#FFFFFF" stroke-width="2.6" stroke-linecap="round"/>'
-    if sign == "+":
-        bar += '<path d="M24,20 V28" stroke="#FFFFFF" stroke-width="2.6" stroke-linecap="round"/>'
-    return (f'<circle cx="24" cy="24" r="7.2" fill="url(#icon)" stroke="#FFFFFF" '
-            f'stroke-width="1.4"/>{bar}')
+def badge(sign, detail):
+    """A round plus or minus badge on the lower right; larger on the small
+    images, where it must still read at a glance."""
+    c, r, arm, width = (24, 7.2, 4, 2.6) if detail else (23, 8.8, 5, 3.6)
+    bars = f"M{c - arm},{c} H{c + arm}" + (f" M{c},{c - arm} V{c + arm}" if sign == "+" else "")
+    return (f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#icon)" stroke="#FFFFFF" stroke-width="1.4"/>'
+            f'<path d="{bars}" stroke="#FFFFFF" stroke-width="{width}" stroke-linecap="round"/>')
 
 
 def video_page(detail):
@@ -195,11 +196,11 @@ def video_page(detail):
 
 
 def glyph_add(detail):
-    return video_page(detail) + badge("+")
+    return video_page(detail) + badge("+", detail)
 
 
 def glyph_sub(detail):
-    return video_page(detail) + badge("-")
+    return video_page(detail) + badge("-", detail)
 
 
 def glyph_clear(detail):

@@ -1,8 +1,8 @@
 #include "controls/BitmapSlider.h"
 
+#include "LogicalPixels.h"
 #include "MessageRecorder.h"
 
-#include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
         slider->SetMargin(1, 1, 0, 0);
     }
 
-    QColor PixelAt(int x, int y) const { return slider->grab().toImage().pixelColor(x, y); }
+    QColor PixelAt(int x, int y) const { return LogicalPixels(*slider).At(x, y); }
 
     MessageRecorder parent;
     controls::BitmapSlider* slider = new controls::BitmapSlider(kControlId, &parent);
@@ -95,14 +95,14 @@ TEST_F(BitmapSliderTest, DraggingBeyondTheEndsStopsAtTheMargins) {
 TEST_F(BitmapSliderTest, PaintsTheActiveChannelLeftOfTheThumbAndTheThumbThroughItsMask) {
     // The thumb spans columns 13 to 21 from row 1; column 13 is its
     // see-through colour.
-    const QImage image = slider->grab().toImage();
-    EXPECT_EQ(image.pixelColor(5, 5), kGreen);
-    EXPECT_EQ(image.pixelColor(13, 5), kGreen);
-    EXPECT_EQ(image.pixelColor(14, 5), kRed);
-    EXPECT_EQ(image.pixelColor(14, 0), kGreen);
-    EXPECT_EQ(image.pixelColor(21, 5), kRed);
-    EXPECT_EQ(image.pixelColor(22, 5), kBlue);
-    EXPECT_EQ(image.pixelColor(39, 5), kBlue);
+    const LogicalPixels image(*slider);
+    EXPECT_EQ(image.At(5, 5), kGreen);
+    EXPECT_EQ(image.At(13, 5), kGreen);
+    EXPECT_EQ(image.At(14, 5), kRed);
+    EXPECT_EQ(image.At(14, 0), kGreen);
+    EXPECT_EQ(image.At(21, 5), kRed);
+    EXPECT_EQ(image.At(22, 5), kBlue);
+    EXPECT_EQ(image.At(39, 5), kBlue);
 }
 
 TEST_F(BitmapSliderTest, ADraggedThumbShowsItsActiveImageThroughTheNormalMask) {

@@ -1,8 +1,7 @@
 #include "controls/GradientProgressBar.h"
 
-#include "controls/ProgressShades.h"
+#include "LogicalPixels.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,12 +11,12 @@
 namespace {
 
 // The main window's bars are 339 x 6.
-QImage Paint(int lower, int upper, int position) {
+LogicalPixels Paint(int lower, int upper, int position) {
     controls::GradientProgressBar bar;
     bar.setGeometry(0, 0, 339, 6);
     bar.setRange(lower, upper);
     bar.setValue(position);
-    return bar.grab().toImage();
+    return LogicalPixels(bar);
 }
 
 struct Colours {
@@ -41,9 +40,9 @@ struct Colours {
     }
 };
 
-std::vector<QColor> Column(const QImage& image, int x) {
+std::vector<QColor> Column(const LogicalPixels& image, int x) {
     std::vector<QColor> column;
-    for (int y = 0; y < image.height(); ++y) column.push_back(image.pixelColor(x, y));
+    for (int y = 0; y < image.Size().height(); ++y) column.push_back(image.At(x, y));
     return column;
 }
 
@@ -56,8 +55,8 @@ std::string Describe(const std::vector<QColor>& column) {
 TEST(GradientProgressBar, AtTheLowerEndShowsOnlyTheTrack) {
     const Colours colours;
     for (const auto& [lower, upper, position] : {std::tuple{0, 100, 0}, {10, 20, 10}, {5, 5, 5}}) {
-        const QImage image = Paint(lower, upper, position);
-        for (int x = 0; x < image.width(); x += 13) {
+        const LogicalPixels image = Paint(lower, upper, position);
+        for (int x = 0; x < image.Size().width(); x += 13) {
             EXPECT_EQ(Column(image, x), std::vector<QColor>(6, colours.track)) << lower << ".." << upper << " x " << x;
         }
     }
@@ -65,7 +64,7 @@ TEST(GradientProgressBar, AtTheLowerEndShowsOnlyTheTrack) {
 
 TEST(GradientProgressBar, HalfwayDrawsTheTubeWithShadowsBesideItsEnd) {
     const Colours c;
-    const QImage image = Paint(0, 100, 50);   // done part 169 pixels wide
+    const LogicalPixels image = Paint(0, 100, 50);   // done part 169 pixels wide
     const auto expect = [&](int x, std::vector<QColor> column) {
         EXPECT_EQ(Column(image, x), column) << "column " << x << ": " << Describe(Column(image, x));
     };
@@ -83,7 +82,7 @@ TEST(GradientProgressBar, HalfwayDrawsTheTubeWithShadowsBesideItsEnd) {
 
 TEST(GradientProgressBar, AtTheUpperEndFillsTheWholeWidth) {
     const Colours c;
-    const QImage image = Paint(0, 100, 100);
+    const LogicalPixels image = Paint(0, 100, 100);
     EXPECT_EQ(Column(image, 0), std::vector<QColor>(6, c.base));
     EXPECT_EQ(Column(image, 200), (std::vector<QColor>{c.dark1, c.base, c.light1, c.base, c.dark1, c.dark2}));
     // The right edge closes the tube; the shadows fall outside the bar.

@@ -1,8 +1,8 @@
 #include "controls/RangeSlider.h"
 
+#include "LogicalPixels.h"
 #include "MessageRecorder.h"
 
-#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,9 +125,9 @@ TEST_F(RangeSliderTest, IgnoredKeysSendNothing) {
 }
 
 TEST_F(RangeSliderTest, PaintsThumbsAroundAWhiteSelectionOnTheChannel) {
-    const QImage image = slider->grab().toImage();
-    ASSERT_EQ(image.size(), QSize(185, 15));
-    const auto colour = [&](int x, int y) { return image.pixelColor(x, y); };
+    const LogicalPixels image(*slider);
+    ASSERT_EQ(image.Size(), QSize(185, 15));
+    const auto colour = [&](int x, int y) { return image.At(x, y); };
     EXPECT_EQ(colour(0, 0), QColor(Qt::black));              // the outline
     EXPECT_EQ(colour(10, 7), QColor(229, 231, 239));          // channel left of the left thumb
     EXPECT_EQ(colour(20, 7), QColor(Qt::black));              // left thumb's outline
@@ -137,6 +137,22 @@ TEST_F(RangeSliderTest, PaintsThumbsAroundAWhiteSelectionOnTheChannel) {
     EXPECT_EQ(colour(77, 7), QColor(Qt::black));              // right thumb's triangle, pointing left
     EXPECT_EQ(colour(73, 3), QColor(245, 246, 248));
     EXPECT_EQ(colour(120, 7), QColor(229, 231, 239));         // channel right of the right thumb
+}
+
+TEST_F(RangeSliderTest, ADraggedThumbLosesItsRaisedEdge) {
+    // The left thumb's highlight runs down column 21, the right thumb's
+    // down column 72.
+    const QColor highlight = QColor(slider->palette().color(QPalette::Light).rgb());
+    const QColor face(245, 246, 248);
+    EXPECT_EQ(LogicalPixels(*slider).At(21, 5), highlight);
+
+    QTest::mousePress(slider, Qt::LeftButton, {}, {25, 7});
+    const LogicalPixels dragging(*slider);
+    EXPECT_EQ(dragging.At(21, 5), face);
+    EXPECT_EQ(dragging.At(72, 5), highlight);
+
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, {25, 7});
+    EXPECT_EQ(LogicalPixels(*slider).At(21, 5), highlight);
 }
 
 }  // namespace

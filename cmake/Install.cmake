@@ -48,6 +48,10 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/help/" DESTINATION share/zelv
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/zelvane.desktop" DESTINATION share/applications)
 install(DIRECTORY "${zelvane_bundle}/icons/" DESTINATION share/icons)
 
+# Installing and packaging take what the build made, as `cmake --install`
+# always does: `cpack` after a build does not walk the whole build again.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelvane)
 set(CPACK_PACKAGE_VENDOR Zelvane)

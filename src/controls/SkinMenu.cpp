@@ -34,7 +34,8 @@ public:
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         if (type != CT_MenuItem || !item) return QProxyStyle::sizeFromContents(type, option, size, widget);
         const int menuHeight = MenuBarHeight(item->fontMetrics);
-        if (item->menuItemType == QStyleOptionMenuItem::Separator) return {0, SeparatorHeight(menuHeight)};
+        // A separator takes no width of its own; an empty size would hide it.
+        if (item->menuItemType == QStyleOptionMenuItem::Separator) return {1, SeparatorHeight(menuHeight)};
         const int textWidth = item->fontMetrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, item->text).width();
         return ItemSize(textWidth, int(item->text.size()), menuHeight);
     }

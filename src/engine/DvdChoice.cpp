@@ -1,5 +1,6 @@
 #include "engine/DvdChoice.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/DiscLists.h"
@@ -29,6 +30,8 @@ bool DvdChoice::Open(const std::vector<std::string>& driveRoots) {
 }
 
 int DvdChoice::AddDrive(const std::string& driveRoot, const std::string& label) {
+    const auto known = std::ranges::find(driveRoots_, driveRoot);
+    if (known != driveRoots_.end()) return static_cast<int>(known - driveRoots_.begin());
     driveRoots_.push_back(driveRoot);
     lists_.drives.push_back(label);
     return static_cast<int>(driveRoots_.size()) - 1;

@@ -52,7 +52,8 @@ public:
     // Fills the drive box from `driveRoots`; with one drive, identifies its
     // first title. False when there is no drive at all.
     bool Open(const std::vector<std::string>& driveRoots);
-    // Adds a drive shown as `label`; its position.
+    // Adds a drive shown as `label`; its position. A drive the box holds
+    // already keeps its entry.
     int AddDrive(const std::string& driveRoot, const std::string& label);
 
     void Take(const DvdPositions& fromBoxes) { positions_ = fromBoxes; }

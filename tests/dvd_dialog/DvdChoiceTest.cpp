@@ -199,6 +199,9 @@ TEST_F(DvdChoiceTest, AddedDriveIsChosenLikeAnyOther) {
     EXPECT_EQ(choice_.Lists().drives, (std::vector<std::string>{"E:\\", "G:\\", "Z:\\ movie.iso"}));
     Pick(&DvdPositions::drive, position);
     EXPECT_EQ(choice_.Accept().driveRoot, "Z:\\");
+    EXPECT_EQ(choice_.AddDrive("Z:\\", "Z:\\ movie.iso"), 2);
+    EXPECT_EQ(choice_.AddDrive("G:\\", "G:\\ copy"), 1);
+    EXPECT_EQ(choice_.Lists().drives.size(), 3u);
 }
 
 }  // namespace

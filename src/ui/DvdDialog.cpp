@@ -81,7 +81,9 @@ DvdDialog::DvdDialog(QWidget* parent, engine::MessageSink showMessage)
                                : [](const std::string& text) { platform::ShowMessage(text); }),
       choice_([this](const std::string& root, int title) { return IdentifyTitle(root, title); }) {
     setWindowTitle(QString::fromLatin1(kCaption));
-    setFont(QFont(QStringLiteral("System"), 8));
+    // The template names "System" at 8 points; the window system draws that
+    // face at its own fixed size, which 10 points of the substitute matches.
+    setFont(QFont(QStringLiteral("System"), 10));
     for (QComboBox** box : {&drive_, &title_, &firstChapter_, &lastChapter_, &subtitle_, &audio_, &audioChannel_})
         *box = new QComboBox(this);
     for (const char* entry : engine::kAudioChannelEntries) audioChannel_->addItem(QString::fromLatin1(entry));

@@ -14,10 +14,16 @@
 
 namespace model {
 
-// Told about every change, after it happened, so a view can follow the list.
+// Told about every change, so a view can follow the list: item views need to
+// hear of an insertion or removal just before it happens and again just after.
 class JobListObserver {
 public:
     virtual ~JobListObserver() = default;
+    // Before the change; views that need only the after-the-fact calls ignore these.
+    virtual void JobInserting(int /*index*/) {}
+    virtual void JobRemoving(int /*index*/) {}
+    virtual void JobsClearing() {}
+    // After the change.
     virtual void JobInserted(int index) = 0;
     // The Jobs after index moved up by one.
     virtual void JobRemoved(int index) = 0;

@@ -1,12 +1,44 @@
 #include "ui/MainDialog.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
 #include <QGuiApplication>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QUrl>
 
+#include <cstdlib>
+
+#include "app/ConverterApp.h"
+#include "controls/BitmapSlider.h"
+#include "controls/CommandButton.h"
+#include "controls/FlatComboBox.h"
+#include "controls/GradientProgressBar.h"
+#include "controls/HyperLink.h"
+#include "controls/KeylessEdit.h"
+#include "controls/SkinBitmaps.h"
+#include "controls/SkinMenu.h"
+#include "engine/ExchangeIdentifier.h"
+#include "model/ModelTexts.h"
+#include "platform/InstallLayout.h"
+#include "platform/MessageBox.h"
+#include "ui/AboutDialog.h"
+#include "ui/CommandTable.h"
+#include "ui/FileListView.h"
+#include "ui/FolderBrowser.h"
 #include "ui/Fonts.h"
+#include "ui/IdentifyProgress.h"
 #include "ui/MainDialogLayout.h"
+#include "ui/MakerInfo.h"
+#include "ui/MenuTables.h"
+#include "ui/OutputNameDialog.h"
+#include "ui/OverwriteDialog.h"
+#include "ui/VideoInfoDialog.h"
+#include "ui/WindowTexts.h"
 
 namespace ui {
 namespace layout = main_dialog;
@@ -34,19 +66,73 @@ void DrawTextAt(QPainter& painter, QPoint position, const QString& text) {
                      Qt::AlignLeft | Qt::AlignTop, text);
 }
 
+QString Text(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
 }  // namespace
 
-MainDialog::MainDialog(app::ConverterApp& application, QWidget* parent)
-    : QDialog(parent), application_(application), drag_(*this, layout::kDragStrip) {
+MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& power, QWidget* parent)
+    : QDialog(parent),
+      application_(application),
+      session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, *this, power),
+      controls_(BuildMainDialogControls(*this, session_.Jobs())),
+      drag_(*this, layout::kDragStrip) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     setWindowTitle(layout::kWindowTitle);
+    setWindowIcon(QIcon(controls::SkinBitmap(layout::kApplicationIcon, devicePixelRatioF())));
     setFont(QFont(kDialogFontFamily, kDialogFontPointSize));
     setFixedSize(layout::kWindowSize);
     move(CentredOnScreen(layout::kWindowSize));
+    progressTimer_.setInterval(engine::kProgressPeriod);
+    controls_.outputFolderBox->setText(Text(session_.OutputFolder()));
+    WireControls();
 }
+
+MainDialog::~MainDialog() { EndRunForClosing(); }
+
+void MainDialog::WireControls() {
+    for (auto [number, button] : controls_.buttons)
+        connect(button, &controls::CommandButton::Command, this, [this](int command) {
+            if (menus::PopupMenuOfButton(command)) ShowPopupMenu(command);
+            else Dispatch(command);
+        });
+    connect(&progressTimer_, &QTimer::timeout, this, [this] { session_.Runner().UpdateProgress(); });
+    connect(controls_.outputFolderBox, &QLineEdit::textChanged, this, &MainDialog::OutputFolderEdited);
+    connect(controls_.profileBox, &QComboBox::currentIndexChanged, this, &MainDialog::ProfileChosen);
+    connect(controls_.fileList, &FileListView::FilesDropped, this, &MainDialog::AddFilesFromOutside);
+    connect(controls_.fileList, &FileListView::RowDoubleClicked, this, [this] {
+        StopPlaying();
+        PlayOrPause();
+    });
+}
+
+bool MainDialog::Dispatch(int command) {
+    const std::optional<CommandHandler> handler = HandlerOfCommand(command);
+    if (!handler) return false;
+    // Taking the focus closes an editor open in the profile panel.
+    setFocus();
+    (this->**handler)();
+    return true;
+}
+
+bool MainDialog::event(QEvent* event) {
+    if (const std::optional<CommandHandler> handler = HandlerOfListMessage(event->type())) {
+        (this->**handler)();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+// ---- painting, keys, moving, closing ----
 
 void MainDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QPixmap background = controls::SkinBitmap(layout::kBackgroundBitmap, devicePixelRatioF());
+    if (background.isNull()) {
+        platform::ShowMessage(texts::kNotEnoughMemory);
+        QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+        return;
+    }
+    painter.drawPixmap(0, 0, background);
     PaintTopStrip(painter);
 }
 
@@ -56,6 +142,16 @@ void MainDialog::PaintTopStrip(QPainter& painter) const {
     DrawTextAt(painter, layout::kMakerNamePosition, layout::kMakerName);
     painter.setFont(StripFont(QFont::Bold));
     DrawTextAt(painter, layout::kWindowTitlePosition, layout::kWindowTitle);
+}
+
+void MainDialog::keyPressEvent(QKeyEvent* event) {
+    // Neither Escape nor Enter closes the window.
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: event->accept(); return;
+        default: QDialog::keyPressEvent(event);
+    }
 }
 
 void MainDialog::mousePressEvent(QMouseEvent* event) {
@@ -69,5 +165,186 @@ void MainDialog::mouseMoveEvent(QMouseEvent* event) {
 void MainDialog::mouseReleaseEvent(QMouseEvent* event) {
     if (!drag_.Release(*event)) QDialog::mouseReleaseEvent(event);
 }
+
+bool MainDialog::ConfirmExit() {
+    return platform::ShowMessage(texts::kExitAnyway, platform::MessageButtons::OkCancel, texts::kExitCaption) ==
+           platform::MessageAnswer::Ok;
+}
+
+void MainDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!ConfirmExit()) return;
+    // The conversion thread reads the Jobs: its run ends before they go.
+    EndRunForClosing();
+    StopPreview();
+    session_.Jobs().Clear();
+    done(QDialog::Accepted);
+}
+
+void MainDialog::EndRunForClosing() {
+    closing_ = true;
+    engine::BatchRunner& runner = session_.Runner();
+    if (!runner.Running()) return;
+    runner.Stop();
+    // Calls the conversion thread still makes to this window are answered here.
+    while (runner.Running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    runner.WaitForEnd();
+}
+
+void MainDialog::ExitProgram() {
+    if (!ConfirmExit()) return;
+    // Ends the process at once, as asked, without waiting for anything.
+    std::_Exit(1);
+}
+
+void MainDialog::Minimise() { showMinimized(); }
+
+void MainDialog::ShowPopupMenu(int button) {
+    const std::optional<int> menu = menus::PopupMenuOfButton(button);
+    const auto found = controls_.buttons.find(button);
+    if (!menu || found == controls_.buttons.end()) return;
+    controls::SkinMenu popup(this);
+    popup.LoadMenu(menus::MenuItems(*menu));
+    if (const int command = popup.Track(controls::SkinMenu::BelowButton(*found->second))) Dispatch(command);
+}
+
+// ---- the list ----
+
+void MainDialog::AddFiles() {
+    engine::ExchangeIdentifier engineIdentifier(session_.Exchange(),
+                                                [this](const std::string& text) { ShowMessage(text); });
+    IdentifyProgress identifier(engineIdentifier, *this);
+    pendingProgress_ = &identifier;
+    session_.AddFiles(*this, identifier);
+    pendingProgress_ = nullptr;
+}
+
+void MainDialog::AddFilesFromOutside(const QStringList& paths) {
+    outsideFiles_ = paths;
+    AddFiles();
+    outsideFiles_.clear();
+}
+
+void MainDialog::OpenProjectFromOutside(const QString& path) {
+    outsideFiles_ = {path};
+    OpenProject();
+    outsideFiles_.clear();
+}
+
+void MainDialog::RemoveSelectedJob() {
+    session_.RemoveSelectedJob(*this);
+    controls_.fileList->SelectRow(-1);
+}
+
+void MainDialog::ClearJobs() { session_.ClearJobs(*this); }
+
+void MainDialog::AddDvdTitle() { session_.AddDvdTitle(*this); }
+
+void MainDialog::OpenProject() { session_.OpenProject(*this); }
+
+void MainDialog::SaveProject() { session_.SaveProject(*this); }
+
+// ---- profiles ----
+
+void MainDialog::ProfileChosen(int) { session_.ApplyPreset(*this); }
+
+void MainDialog::SaveProfileAs() { session_.SaveProfileAs(*this); }
+
+void MainDialog::LoadProfile() { session_.LoadProfile(*this); }
+
+// ---- converting ----
+
+void MainDialog::Convert() { session_.Runner().Convert(); }
+
+void MainDialog::StopConverting() { session_.Runner().Stop(); }
+
+void MainDialog::GuardOnly() { model::PassRunStateGuard(*this); }
+
+// ---- the preview ----
+
+void MainDialog::PlayOrPause() {}
+
+void MainDialog::StopPlaying() {}
+
+void MainDialog::PlayPrevious() {}
+
+void MainDialog::PlayNext() {}
+
+// ---- output ----
+
+void MainDialog::BrowseOutputFolder() {
+    if (CurrentRunState() == app::RunState::Converting) {
+        ShowMessage(model::texts::kStopConverting);
+        return;
+    }
+    const std::optional<std::string> folder = FolderBrowser::Choose(session_.OutputFolder(), this);
+    if (!folder) return;
+    // The box's change handler keeps the folder and rewrites the outputs.
+    controls_.outputFolderBox->setText(Text(*folder));
+}
+
+void MainDialog::SetOutputPath() {
+    if (CurrentRunState() == app::RunState::Converting) {
+        ShowMessage(model::texts::kStopConverting);
+        return;
+    }
+    BrowseOutputFolder();
+}
+
+void MainDialog::OutputFolderEdited(const QString& text) {
+    const std::string folder = text.toLocal8Bit().toStdString();
+    if (folder == session_.OutputFolder()) return;
+    // Outputs are not moved under a running batch: the runner reads them.
+    if (session_.Runner().Running()) {
+        ShowMessage(model::texts::kStopConverting);
+    } else if (session_.SetOutputFolder(folder)) {
+        return;
+    } else {
+        ShowMessage(texts::kOutputFolderTooLong);
+    }
+    const QSignalBlocker quiet(controls_.outputFolderBox);
+    controls_.outputFolderBox->setText(Text(session_.OutputFolder()));
+}
+
+void MainDialog::ChooseOverwriteRule() {
+    if (CurrentRunState() == app::RunState::Converting) {
+        ShowMessage(model::texts::kStopConverting);
+        return;
+    }
+    OverwriteDialog(session_.GetSettings(), [this] { session_.SaveSettings(); }, this).exec();
+}
+
+void MainDialog::ShowVideoInformation() {
+    if (!model::PassRunStateGuard(*this)) return;
+    const int row = SelectedRow();
+    if (!session_.Jobs().IsValidIndex(row)) return;
+    VideoInfoDialog(session_.Jobs().At(row), this).exec();
+}
+
+void MainDialog::SetOutputFileName() {
+    const int row = SelectedRow();
+    if (!session_.Jobs().IsValidIndex(row)) return;
+    // The runner reads the output paths: they stay as they are during a run.
+    if (session_.Runner().Running()) {
+        ShowMessage(model::texts::kStopConverting);
+        return;
+    }
+    StopPreview();
+    OutputNameDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    session_.SetOutputFileName(row, dialog.FileName());
+}
+
+void MainDialog::ShowAbout() { AboutDialog(this).exec(); }
+
+void MainDialog::ShowHelp() {
+    const std::string page = platform::HelpPagePath();
+    if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(Text(page))))
+        ShowMessage(texts::kHelpMissing);
+}
+
+void MainDialog::OpenWebsite() { controls::HyperLink::GotoURL(QString::fromLatin1(maker::kWebsite)); }
+
+void MainDialog::ContactUs() { controls::HyperLink::GotoURL(QString::fromLatin1(maker::kSupportLink)); }
 
 }  // namespace ui

@@ -1,35 +1,133 @@
-// The converter's one window: a borderless, fixed-size 720 x 540 dialog,
-// centred on the screen, run modally by the application. Lives on the
-// user-interface thread only.
+// The converter's one window: a borderless, fixed-size 720 x 540 skinned
+// dialog, centred on the screen, run modally by the application. It is a
+// command table plus wiring: the commands run on the Qt-free session, and the
+// window is the session's CommandHost and RunHost.
+//
+// Threads: the window lives on the user-interface thread. The conversion
+// thread reaches it only through the RunHost entries, each carried out on the
+// user-interface thread while the conversion thread waits (UiThread.h).
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <QTimer>
 
+#include <atomic>
+#include <optional>
+
+#include "app/ConverterSession.h"
+#include "engine/RunHost.h"
+#include "model/CommandHost.h"
+#include "ui/MainDialogControls.h"
 #include "ui/WindowDrag.h"
 
 namespace app {
 class ConverterApp;
 }
+namespace platform {
+class PowerControl;
+}
 
 namespace ui {
 
-class MainDialog : public QDialog {
+class IdentifyProgress;
+
+class MainDialog : public QDialog, public model::CommandHost, public engine::RunHost {
     Q_OBJECT
 
 public:
-    explicit MainDialog(app::ConverterApp& application, QWidget* parent = nullptr);
+    MainDialog(app::ConverterApp& application, platform::PowerControl& power, QWidget* parent = nullptr);
+    ~MainDialog() override;
+
+    // Runs command `command` (a button, menu or context number) through the
+    // command table; false when the table has no such command.
+    bool Dispatch(int command);
+
+    // Adds files as Add does, without the file dialog: the start-up's files
+    // and files dropped on the list.
+    void AddFilesFromOutside(const QStringList& paths);
+    // Opens a project as "Open Project..." does, without the file dialog.
+    void OpenProjectFromOutside(const QString& path);
+
+    app::ConverterSession& Session() { return session_; }
+    const MainDialogControls& Controls() const { return controls_; }
+
+    // model::CommandHost, user-interface thread.
+    app::RunState CurrentRunState() override;
+    void StopPreview() override;
+    void ShowMessage(const std::string& text) override;
+    std::string OutputFolder() override;
+    int ProfileSelection() override;
+    int SelectedRow() override;
+    std::vector<std::string> ChooseFiles(model::FileDialogKind kind) override;
+    std::optional<model::DvdSelection> ChooseDvdTitle() override;
+
+    // engine::RunHost, mostly the conversion thread (RunHost.h).
+    void SelectRow(int index) override;
+    bool AskOkCancel(const std::string& question, const std::string& caption) override;
+    void StartProgressTimer() override;
+    void StopProgressTimer() override;
+    bool ShutdownWanted() override;
+    void SetJobProgress(int percent) override;
+    void SetRunProgress(int percent) override;
+
+    // The handlers of the command table.
+    void ExitProgram();
+    void Minimise();
+    void ShowPopupMenu(int button);
+    void AddFiles();
+    void RemoveSelectedJob();
+    void ClearJobs();
+    void AddDvdTitle();
+    void Convert();
+    void StopConverting();
+    void PlayOrPause();
+    void StopPlaying();
+    void PlayPrevious();
+    void PlayNext();
+    void GuardOnly();
+    void SaveProfileAs();
+    void LoadProfile();
+    void OpenProject();
+    void SaveProject();
+    void BrowseOutputFolder();
+    void SetOutputPath();
+    void ChooseOverwriteRule();
+    void ShowVideoInformation();
+    void SetOutputFileName();
+    void ShowAbout();
+    void ShowHelp();
+    void OpenWebsite();
+    void ContactUs();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void PaintTopStrip(QPainter& painter) const;
+    void WireControls();
+    void OutputFolderEdited(const QString& text);
+    void ProfileChosen(int index);
+    // Asks "Exit anyway?"; true for OK.
+    bool ConfirmExit();
+    // Ends a run that is still alive without waiting on its calls to this
+    // window, which are answered at once from now on.
+    void EndRunForClosing();
 
     app::ConverterApp& application_;
+    app::ConverterSession session_;
+    MainDialogControls controls_;
     WindowDrag drag_;
+    QTimer progressTimer_;   // timer 12
+    QStringList outsideFiles_;   // what the next file dialog returns instead of showing
+    IdentifyProgress* pendingProgress_ = nullptr;   // while AddFiles runs
+    std::atomic<bool> closing_{false};
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 
 #include "platform/MessageBox.h"
 #include "ui/Fonts.h"
@@ -12,9 +13,13 @@ namespace {
 
 QColor ToColor(app::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+bool IsProject(const QString& path) { return path.endsWith(QStringLiteral(".vpt"), Qt::CaseInsensitive); }
+
 }  // namespace
 
-QtAppHost::QtAppHost() { InstallFontSubstitutions(); }
+QtAppHost::QtAppHost(QStringList startupFiles) : startupFiles_(std::move(startupFiles)) {
+    InstallFontSubstitutions();
+}
 
 void QtAppHost::ShowMessage(const std::string& text) { platform::ShowMessage(text); }
 
@@ -26,7 +31,16 @@ void QtAppHost::SetDialogColours(app::Rgb background, app::Rgb text) {
 }
 
 void QtAppHost::RunMainDialog(app::ConverterApp& application) {
-    MainDialog dialog(application);
+    MainDialog dialog(application, power_);
+    if (!startupFiles_.isEmpty()) {
+        // Once the window shows: the way a file manager's "Open with" reaches us.
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            if (startupFiles_.size() == 1 && IsProject(startupFiles_.first()))
+                dialog.OpenProjectFromOutside(startupFiles_.first());
+            else
+                dialog.AddFilesFromOutside(startupFiles_);
+        });
+    }
     dialog.exec();
 }
 

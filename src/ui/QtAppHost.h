@@ -2,17 +2,26 @@
 // main dialog, on Qt. Needs a QApplication; user-interface thread only.
 #pragma once
 
+#include <QStringList>
+
 #include "app/ConverterApp.h"
+#include "platform/PowerControl.h"
 
 namespace ui {
 
 class QtAppHost final : public app::AppHost {
 public:
-    QtAppHost();
+    // `startupFiles`: the program's arguments; files to add to the list, or
+    // one project (*.vpt) to open, once the window is up.
+    explicit QtAppHost(QStringList startupFiles = {});
 
     void ShowMessage(const std::string& text) override;
     void SetDialogColours(app::Rgb background, app::Rgb text) override;
     void RunMainDialog(app::ConverterApp& application) override;
+
+private:
+    QStringList startupFiles_;
+    platform::SystemPowerControl power_;
 };
 
 }  // namespace ui

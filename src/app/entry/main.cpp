@@ -15,6 +15,6 @@ int main(int argc, char* argv[]) {
     ::setenv("QT_QPA_PLATFORM", "xcb", 0);
     app::ConverterApp application(platform::ProgramFolder(), platform::ExchangeFolder());
     QApplication qt(argc, argv);
-    ui::QtAppHost host;
+    ui::QtAppHost host(QApplication::arguments().mid(1));
     return application.Run(host);
 }

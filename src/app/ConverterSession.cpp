@@ -1,0 +1,62 @@
+#include "app/ConverterSession.h"
+
+#include "engine/ExchangeIdentifier.h"
+#include "model/JobCommands.h"
+#include "model/OutputPaths.h"
+#include "model/ProfileFile.h"
+#include "model/ProjectFile.h"
+#include "platform/Paths.h"
+
+namespace app {
+
+ConverterSession::ConverterSession(Settings& settings, std::function<bool()> saveSettings,
+                                   engine::RunHost& runHost, platform::PowerControl& power)
+    : settings_(settings),
+      saveSettings_(std::move(saveSettings)),
+      runner_(jobs_, state_, settings_, runHost, power) {
+    exchange_.Bind(platform::ExchangeFolder());
+}
+
+void ConverterSession::AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier) {
+    model::AddFiles(jobs_, host, identifier, panel_.rows);
+}
+
+void ConverterSession::AddDvdTitle(model::CommandHost& host) {
+    engine::ExchangeIdentifier identifier(exchange_, [&](const std::string& text) { host.ShowMessage(text); });
+    model::AddDvdTitle(jobs_, host, identifier, panel_.rows);
+}
+
+void ConverterSession::RemoveSelectedJob(model::CommandHost& host) { model::RemoveSelectedJob(jobs_, host); }
+
+bool ConverterSession::ClearJobs(model::CommandHost& host) { return model::ClearJobs(jobs_, host); }
+
+void ConverterSession::OpenProject(model::CommandHost& host) { model::OpenProject(jobs_, host); }
+
+void ConverterSession::SaveProject(model::CommandHost& host) { model::SaveProject(jobs_, host); }
+
+model::PanelChange ConverterSession::ApplyPreset(model::CommandHost& host) {
+    return model::ApplyPreset(panel_, jobs_, host);
+}
+
+model::PanelChange ConverterSession::LoadProfile(model::CommandHost& host) {
+    return model::LoadProfile(panel_, jobs_, host);
+}
+
+void ConverterSession::SaveProfileAs(model::CommandHost& host) { model::SaveProfileAs(panel_, host); }
+
+bool ConverterSession::SetOutputFolder(std::string_view folder) {
+    if (folder.size() > model::kMaxOutputFolderLength) return false;
+    settings_.OutputPath = folder;
+    saveSettings_();
+    model::RebuildOutputPaths(jobs_, folder);
+    return true;
+}
+
+void ConverterSession::SetOutputFileName(int row, std::string_view name) {
+    if (!jobs_.IsValidIndex(row)) return;
+    model::Job& job = jobs_.At(row);
+    job.outputPath = model::OutputPathNamed(job, name);
+    jobs_.NotifyChanged(row);
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+// The converter's working state and its commands, shared by every front end:
+// the window and the command line run the same list, profile, project,
+// output and batch commands on one session. Plain C++; the front end answers
+// through a model::CommandHost (dialogs, selections, messages) and an
+// engine::RunHost (the run's progress and end).
+//
+// Threads: every member is called on the user-interface thread; the batch
+// runner's conversion thread reads the Jobs and the settings meanwhile (the
+// list commands refuse while a run is alive).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/RunState.h"
+#include "app/Settings.h"
+#include "engine/BatchRunner.h"
+#include "engine/EngineExchange.h"
+#include "model/CommandHost.h"
+#include "model/JobList.h"
+#include "model/MediaIdentifier.h"
+#include "model/ProfilePanel.h"
+
+namespace app {
+
+// What the preview plays: the span of the shown Job and the row last shown.
+struct PlaySpan {
+    double playStart = 0.0;
+    double playEnd = 0.0;
+    bool playClipped = false;
+    int lastSelectedRow = -1;
+};
+
+class ConverterSession {
+public:
+    // `saveSettings` writes the settings file (the application owns both).
+    ConverterSession(Settings& settings, std::function<bool()> saveSettings, engine::RunHost& runHost,
+                     platform::PowerControl& power);
+
+    model::JobList& Jobs() { return jobs_; }
+    const model::JobList& Jobs() const { return jobs_; }
+    model::ProfilePanel& Panel() { return panel_; }
+    ConversionState& State() { return state_; }
+    engine::EngineExchange& Exchange() { return exchange_; }
+    engine::BatchRunner& Runner() { return runner_; }
+    PlaySpan& Play() { return play_; }
+    Settings& GetSettings() { return settings_; }
+    bool SaveSettings() const { return saveSettings_(); }
+
+    // The output folder: the OutputPath setting, shown in the folder box.
+    const std::string& OutputFolder() const { return settings_.OutputPath; }
+
+    // The list commands. Adding identifies each file through `identifier`.
+    void AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier);
+    void AddDvdTitle(model::CommandHost& host);
+    void RemoveSelectedJob(model::CommandHost& host);
+    bool ClearJobs(model::CommandHost& host);
+
+    // Projects and profiles.
+    void OpenProject(model::CommandHost& host);
+    void SaveProject(model::CommandHost& host);
+    model::PanelChange ApplyPreset(model::CommandHost& host);
+    model::PanelChange LoadProfile(model::CommandHost& host);
+    void SaveProfileAs(model::CommandHost& host);
+
+    // A new output folder: kept in the settings (saved at once) and given to
+    // every Job's output file. A folder longer than the settings keep is
+    // refused: false, and nothing changes.
+    bool SetOutputFolder(std::string_view folder);
+
+    // Gives the Job of `row` the output file name `name` (its format's
+    // extension added where it lacks it).
+    void SetOutputFileName(int row, std::string_view name);
+
+private:
+    Settings& settings_;
+    std::function<bool()> saveSettings_;
+    model::JobList jobs_;
+    model::ProfilePanel panel_;
+    ConversionState state_;
+    engine::EngineExchange exchange_;
+    PlaySpan play_;
+    engine::BatchRunner runner_;
+};
+
+}  // namespace app

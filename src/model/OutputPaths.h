@@ -1,0 +1,25 @@
+// Output paths changed after a Job was made: a new output folder for every
+// Job, or a new file name for one.
+// Threads: user-interface thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/JobList.h"
+
+namespace model {
+
+// The longest output folder the settings keep; a longer one is refused.
+inline constexpr std::size_t kMaxOutputFolderLength = 511;
+
+// Moves every Job's output file into `folder`, keeping its file name, and
+// tells the list's observer about each Job.
+void RebuildOutputPaths(JobList& jobs, std::string_view folder);
+
+// The Job's output path with its file name replaced by `name`: a name of at
+// most four characters, or one that does not end in "." + the output format
+// exactly, gets "." + the output format added.
+std::string OutputPathNamed(const Job& job, std::string_view name);
+
+}  // namespace model

@@ -1,0 +1,37 @@
+#include "ui/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace ui {
+
+QString QtNameFilters(std::string_view filter) {
+    const QStringList parts = QString::fromLatin1(filter.data(), static_cast<qsizetype>(filter.size()))
+                                  .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::vector<std::string> ShowFileDialog(QWidget* owner, const model::FileDialogTraits& traits) {
+    QFileDialog dialog(owner);
+    dialog.setNameFilter(QtNameFilters(traits.filter));
+    dialog.setDefaultSuffix(QString::fromLatin1(traits.defaultExtension));
+    if (traits.forSaving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(traits.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    std::vector<std::string> paths;
+    if (dialog.exec() != QDialog::Accepted) return paths;
+    for (const QString& path : dialog.selectedFiles()) paths.push_back(path.toLocal8Bit().toStdString());
+    return paths;
+}
+
+}  // namespace ui

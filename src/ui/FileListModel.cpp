@@ -1,0 +1,109 @@
+#include "ui/FileListModel.h"
+
+#include <QColor>
+
+#include <array>
+#include <utility>
+
+namespace ui {
+namespace {
+
+struct ColumnSpec {
+    const char* title;
+    Qt::Alignment alignment;
+    int width;
+};
+
+constexpr std::array<ColumnSpec, FileListModel::kColumnCount> kColumns = {{
+    {"ID", Qt::AlignCenter, 25},
+    {"Source", Qt::AlignLeft | Qt::AlignVCenter, 130},
+    {"Begin Time", Qt::AlignCenter, 80},
+    {"End Time", Qt::AlignCenter, 80},
+    {"Output", Qt::AlignLeft | Qt::AlignVCenter, 130},
+    {"Format", Qt::AlignCenter, 60},
+}};
+
+constexpr QColor kProblemText{176, 0, 0};
+
+QString Text(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+}  // namespace
+
+FileListModel::FileListModel(model::JobList& jobs, QObject* parent) : QAbstractTableModel(parent), jobs_(jobs) {
+    jobs_.SetObserver(this);
+}
+
+FileListModel::~FileListModel() { jobs_.SetObserver(nullptr); }
+
+int FileListModel::ColumnWidth(int column) { return kColumns.at(static_cast<std::size_t>(column)).width; }
+
+void FileListModel::SetRowProblem(int row, const std::string& reason) {
+    const bool changed = reason.empty() ? problems_.erase(row) > 0 : std::exchange(problems_[row], reason) != reason;
+    if (changed) emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
+bool FileListModel::HasRowProblem(int row) const { return problems_.contains(row); }
+
+int FileListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : jobs_.Count(); }
+
+int FileListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !jobs_.IsValidIndex(index.row())) return {};
+    const auto problem = problems_.find(index.row());
+    switch (role) {
+        case Qt::TextAlignmentRole: return QVariant::fromValue(kColumns.at(static_cast<std::size_t>(index.column())).alignment);
+        case Qt::ForegroundRole: return problem != problems_.end() ? QVariant(kProblemText) : QVariant();
+        case Qt::ToolTipRole: return problem != problems_.end() ? QVariant(Text(problem->second)) : QVariant();
+        case Qt::DisplayRole: break;
+        default: return {};
+    }
+    const model::Job& job = jobs_.At(index.row());
+    switch (index.column()) {
+        case kIdColumn: return QString::number(index.row() + 1);
+        case kSourceColumn: return Text(job.sourcePath);
+        case kBeginColumn: return Text(job.startTime);
+        case kEndColumn: return Text(job.endTime);
+        case kOutputColumn: return Text(job.outputPath);
+        case kFormatColumn: return Text(job.outputFormat);
+        default: return {};
+    }
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+    const ColumnSpec& column = kColumns.at(static_cast<std::size_t>(section));
+    if (role == Qt::DisplayRole) return QString::fromLatin1(column.title);
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column.alignment);
+    return {};
+}
+
+void FileListModel::JobInserting(int index) { beginInsertRows({}, index, index); }
+
+void FileListModel::JobInserted(int) { endInsertRows(); }
+
+void FileListModel::JobRemoving(int index) { beginRemoveRows({}, index, index); }
+
+void FileListModel::JobRemoved(int index) {
+    // Marks move up with their rows.
+    std::map<int, std::string> moved;
+    for (auto& [row, reason] : problems_)
+        if (row != index) moved.emplace(row > index ? row - 1 : row, std::move(reason));
+    problems_ = std::move(moved);
+    endRemoveRows();
+    // The rows below are numbered anew.
+    if (index < jobs_.Count()) emit dataChanged(this->index(index, kIdColumn), this->index(jobs_.Count() - 1, kIdColumn));
+}
+
+void FileListModel::JobsClearing() { beginResetModel(); }
+
+void FileListModel::JobsCleared() {
+    problems_.clear();
+    endResetModel();
+}
+
+void FileListModel::JobChanged(int index) {
+    emit dataChanged(this->index(index, 0), this->index(index, kColumnCount - 1));
+}
+
+}  // namespace ui

@@ -1,0 +1,99 @@
+#include "ui/FileListView.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QUrl>
+
+#include "controls/FlatHeader.h"
+#include "controls/SkinMenu.h"
+#include "ui/MenuTables.h"
+
+namespace ui {
+namespace {
+
+constexpr int kRowHeight = 20;
+
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    return paths;
+}
+
+}  // namespace
+
+FileListView::FileListView(FileListModel& model, QObject& commandTarget, QWidget* parent)
+    : QTableView(parent), commandTarget_(commandTarget) {
+    setHorizontalHeader(new controls::FlatHeader(Qt::Horizontal, this));
+    setModel(&model);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    horizontalHeader()->setHighlightSections(false);
+    for (int column = 0; column < FileListModel::kColumnCount; ++column)
+        setColumnWidth(column, FileListModel::ColumnWidth(column));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit RowClicked(index.row()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit RowDoubleClicked(index.row()); });
+}
+
+int FileListView::SelectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    int first = -1;
+    for (const QModelIndex& index : rows)
+        if (first < 0 || index.row() < first) first = index.row();
+    return first;
+}
+
+void FileListView::SelectRow(int row) {
+    if (row < 0 || row >= model()->rowCount()) {
+        clearSelection();
+        return;
+    }
+    selectRow(row);
+    scrollTo(model()->index(row, 0));
+}
+
+void FileListView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid()) emit RowRightClicked(index.row());
+    }
+}
+
+void FileListView::contextMenuEvent(QContextMenuEvent* event) { ShowContextMenu(event->globalPos()); }
+
+void FileListView::ShowContextMenu(QPoint globalPosition) {
+    controls::SkinMenu menu(this);
+    menu.LoadMenu(menus::MenuItems(SelectedRow() >= 0 ? menus::kRowContextMenu : menus::kEmptyContextMenu));
+    const int command = menu.Track(globalPosition);
+    if (const std::optional<int> message = menus::ContextCommandMessage(command))
+        QCoreApplication::postEvent(&commandTarget_, new QEvent(static_cast<QEvent::Type>(*message)));
+}
+
+void FileListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void FileListView::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+void FileListView::dropEvent(QDropEvent* event) {
+    const QStringList paths = LocalFiles(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    emit FilesDropped(paths);
+}
+
+}  // namespace ui

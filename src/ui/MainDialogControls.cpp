@@ -1,0 +1,102 @@
+#include "ui/MainDialogControls.h"
+
+#include <QCheckBox>
+
+#include "controls/BitmapSlider.h"
+#include "controls/FlatComboBox.h"
+#include "controls/GradientProgressBar.h"
+#include "controls/HoverBitmapButton.h"
+#include "controls/KeylessEdit.h"
+#include "controls/PropertyListBox.h"
+#include "controls/RangeSlider.h"
+#include "controls/ToggleBitmapButton.h"
+#include "model/ModelTexts.h"
+#include "ui/FileListView.h"
+#include "ui/MainDialogLayout.h"
+
+namespace ui {
+namespace layout = main_dialog;
+
+namespace {
+
+constexpr int kRangeSliderId = 10002;
+constexpr int kPositionSliderId = 1022;
+// The player's rectangle is kept free for the preview, a native window.
+constexpr QColor kPlayerColourKey{0x00, 0x01, 0x02};
+
+void MakeImageButtons(QWidget& window, MainDialogControls& made) {
+    for (const layout::ImageButton& spec : layout::kImageButtons) {
+        auto* button = new controls::HoverBitmapButton(spec.control, &window);
+        button->SetBitmaps({spec.normal, spec.pressed, spec.hover});
+        button->setGeometry(spec.place);
+        button->setFocusPolicy(Qt::NoFocus);
+        made.buttons[spec.control] = button;
+    }
+    made.playButton = new controls::ToggleBitmapButton(layout::kPlayButton, &window);
+    made.playButton->SetBitmaps({layout::kPlayNormal, 0, layout::kPlayHover},
+                                {layout::kPauseNormal, 0, layout::kPauseHover});
+    made.playButton->setGeometry(layout::kPlayButtonPlace);
+    made.playButton->setFocusPolicy(Qt::NoFocus);
+    made.buttons[layout::kPlayButton] = made.playButton;
+}
+
+void MakeBottomArea(QWidget& window, MainDialogControls& made) {
+    made.profileBox = new controls::FlatComboBox(&window);
+    for (std::size_t entry = 0; entry + 1 < model::texts::kProfileBoxEntries.size(); ++entry)
+        made.profileBox->addItem(QString::fromLatin1(model::texts::kProfileBoxEntries[entry]));
+    made.profileBox->setGeometry(layout::kProfileBox.adjusted(0, 0, 0, 8));
+    made.profileBox->setCurrentIndex(0);
+
+    made.outputFolderBox = new controls::KeylessEdit(&window);
+    made.outputFolderBox->setGeometry(layout::kOutputFolderBox);
+
+    for (auto [bar, place] : {std::pair{&made.jobProgress, layout::kJobProgress},
+                              std::pair{&made.runProgress, layout::kRunProgress}}) {
+        *bar = new controls::GradientProgressBar(&window);
+        (*bar)->setRange(0, 100);
+        (*bar)->setValue(100);
+        (*bar)->setGeometry(place);
+    }
+
+    made.shutdownBox = new QCheckBox(QString::fromLatin1(layout::kShutdownText), &window);
+    made.shutdownBox->setGeometry(layout::kShutdownBox);
+    made.shutdownBox->setChecked(false);
+}
+
+void MakePlayerArea(QWidget& window, MainDialogControls& made) {
+    made.playerWindow = new QWidget(&window);
+    made.playerWindow->setGeometry(layout::kPlayerWindow);
+    made.playerWindow->setAutoFillBackground(true);
+    QPalette palette = made.playerWindow->palette();
+    palette.setColor(QPalette::Window, kPlayerColourKey);
+    made.playerWindow->setPalette(palette);
+
+    made.positionSlider = new controls::BitmapSlider(kPositionSliderId, &window);
+    made.positionSlider->SetBitmapChannel(layout::kPositionChannel, layout::kPositionChannelActive);
+    made.positionSlider->SetBitmapThumb(layout::kPositionThumb, layout::kPositionThumbActive);
+    made.positionSlider->SetRange(0, layout::kPositionRangeEnd);
+    made.positionSlider->SetPos(layout::kPositionStart);
+    made.positionSlider->move(layout::kPositionSlider.topLeft());
+
+    made.rangeSlider = new controls::RangeSlider(&window);
+    made.rangeSlider->setObjectName(QString::number(kRangeSliderId));
+    made.rangeSlider->setGeometry(layout::kRangeSlider);
+
+    made.profilePanel = new controls::PropertyListBox(&window);
+    made.profilePanel->setGeometry(layout::kProfilePanel);
+}
+
+}  // namespace
+
+MainDialogControls BuildMainDialogControls(QWidget& window, model::JobList& jobs) {
+    MainDialogControls made;
+    MakeImageButtons(window, made);
+    made.fileListModel = std::make_unique<FileListModel>(jobs);
+    made.fileList = new FileListView(*made.fileListModel, window, &window);
+    made.fileList->setGeometry(layout::kFileList);
+    MakeBottomArea(window, made);
+    MakePlayerArea(window, made);
+    return made;
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+// The main dialog's child controls, made and placed at their fixed
+// rectangles. The dialog wires them; the pointers are owned by Qt's parent
+// chain and live as long as the dialog.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "model/JobList.h"
+#include "ui/FileListModel.h"
+
+class QCheckBox;
+class QWidget;
+
+namespace controls {
+class BitmapSlider;
+class CommandButton;
+class FlatComboBox;
+class GradientProgressBar;
+class KeylessEdit;
+class PropertyListBox;
+class RangeSlider;
+class ToggleBitmapButton;
+}
+
+namespace ui {
+
+class FileListView;
+
+struct MainDialogControls {
+    // Every image button by its control number, the play button included.
+    std::map<int, controls::CommandButton*> buttons;
+    controls::ToggleBitmapButton* playButton = nullptr;
+    std::unique_ptr<FileListModel> fileListModel;
+    FileListView* fileList = nullptr;
+    controls::FlatComboBox* profileBox = nullptr;
+    controls::KeylessEdit* outputFolderBox = nullptr;
+    controls::GradientProgressBar* jobProgress = nullptr;
+    controls::GradientProgressBar* runProgress = nullptr;
+    QWidget* playerWindow = nullptr;
+    controls::BitmapSlider* positionSlider = nullptr;
+    controls::RangeSlider* rangeSlider = nullptr;
+    controls::PropertyListBox* profilePanel = nullptr;
+    QCheckBox* shutdownBox = nullptr;
+};
+
+// Makes every control of the dialog `window` at its place. The file list
+// shows `jobs`; its context commands are posted to `window`.
+MainDialogControls BuildMainDialogControls(QWidget& window, model::JobList& jobs);
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#include "ui/OverwriteDialog.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace ui {
+namespace {
+
+struct RuleButton {
+    app::OverwriteRule rule;
+    const char* text;
+    int x, y, width, height;
+};
+
+constexpr RuleButton kRuleButtons[] = {
+    {app::OverwriteExisting, "Overwrite", 19, 24, 47, 10},
+    {app::AskBeforeOverwrite, "Not overwrite(remind me)", 19, 37, 98, 10},
+    {app::SkipExisting, "Not overwrite(ignore the selected file)", 19, 51, 137, 10},
+};
+
+}  // namespace
+
+OverwriteDialog::OverwriteDialog(app::Settings& settings, std::function<void()> save, QWidget* parent)
+    : SmallDialog(parent, "Output File Overwrite", 168, 102),
+      settings_(settings),
+      save_(std::move(save)),
+      choices_(new QButtonGroup(this)) {
+    auto* group = new QGroupBox(QStringLiteral("Output file overwtite type"), this);
+    group->setGeometry(Units().Rect(7, 7, 153, 64));
+    for (const RuleButton& entry : kRuleButtons) {
+        auto* button = new QRadioButton(QString::fromLatin1(entry.text), this);
+        button->setGeometry(Units().Rect(entry.x, entry.y, entry.width, entry.height));
+        choices_->addButton(button, entry.rule);
+    }
+    if (QAbstractButton* current = choices_->button(settings_.OverWriteType)) current->setChecked(true);
+    AddOkButton(53, 79, 50, 14);
+    AddCancelButton(105, 79, 50, 14);
+}
+
+int OverwriteDialog::Choice() const { return choices_->checkedId(); }
+
+void OverwriteDialog::accept() {
+    if (Choice() > 0) {
+        settings_.OverWriteType = Choice();
+        save_();
+    }
+    QDialog::accept();
+}
+
+}  // namespace ui

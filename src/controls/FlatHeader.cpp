@@ -38,6 +38,10 @@ QString HeaderFontFamily(const QStringList& installedFamilies) {
     return installedFamilies.contains(kPreferredFace, Qt::CaseInsensitive) ? kPreferredFace : kFallbackFace;
 }
 
+QString HeaderSectionText(const QFontMetrics& metrics, const QString& text, int sectionWidth) {
+    return metrics.elidedText(text, Qt::ElideRight, sectionWidth - 2 * kTextMargin);
+}
+
 // The menu font carries no character set here, so it counts as the plain
 // Western one, whose header face is Tahoma or MS Sans Serif.
 QFont HeaderFont() {
@@ -137,7 +141,7 @@ void FlatHeader::DrawHeaderItem(QPainter& painter, int logicalIndex, QRect rect,
     const Qt::Alignment horizontal =
         HorizontalAlignment(alignment.isValid() ? Qt::Alignment(alignment.toInt()) : defaultAlignment());
     const QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const QString shown = painter.fontMetrics().elidedText(text.toString(), Qt::ElideRight, textRect.width());
+    const QString shown = HeaderSectionText(painter.fontMetrics(), text.toString(), rect.width());
     painter.setPen(QColor(0, 0, 0));
     painter.drawText(textRect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }

@@ -7,6 +7,7 @@
 // DecorationRole). User-interface thread only.
 #pragma once
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStringList>
 
@@ -15,6 +16,10 @@ namespace controls {
 // The header's face: "Tahoma" when it is installed (its name compared
 // regardless of case), else "MS Sans Serif".
 QString HeaderFontFamily(const QStringList& installedFamilies);
+
+// The text a section `sectionWidth` wide shows: `text`, with an ellipsis
+// at its end when it does not fit between 5-pixel margins.
+QString HeaderSectionText(const QFontMetrics& metrics, const QString& text, int sectionWidth);
 
 // The menu font's size, weight and slant on the header's face.
 QFont HeaderFont();

@@ -250,6 +250,7 @@ void PropertyListBox::OpenCombo(const model::PropertyItem& item, QRect valueCell
     combo_ = std::make_unique<FlatComboBox>(viewport());
     combo_->setObjectName(QString::number(kPropertyComboId));
     combo_->setEditable(item.listOnly == 0);
+    combo_->setInsertPolicy(QComboBox::NoInsert);  // Enter keeps the typed text without making it a choice
     combo_->setFont(editorFont_);
     combo_->setGeometry(valueCell);
     combo_->setMaxVisibleItems(kDropDownHeight / kPropertyRowHeight);

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "PropertyListFixture.h"
 
@@ -98,6 +99,10 @@ TEST_F(PropertyListEditing, TypingIntoAnEditableComboStoresEachKeystrokeAndPosts
     EXPECT_EQ(rows[5].value, "64");
     EXPECT_EQ(parent.Messages(), (Messages{MSG_PROPERTY_CHANGED, MSG_PROPERTY_CHANGED}));
     EXPECT_EQ(parent.received[0].watchedValue, "64");  // delivered after both keys: the record holds the last text
+
+    QTest::keyClick(Combo(), Qt::Key_Return);
+    EXPECT_EQ(ComboEntries(), (Entries{"512", "1200", "1500", "2500"}));
+    EXPECT_EQ(rows[5].value, "64");
 }
 
 TEST_F(PropertyListEditing, EditBoxStoresTheTextAsTypedAndPostsOnlyCompleteClipTimes) {
@@ -187,6 +192,14 @@ TEST_F(PropertyListEditing, ScrollingByTheUserClosesTheCombo) {
     list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_FALSE(Combo()->isVisible());
     EXPECT_TRUE(list.hasFocus());
+
+    ClickValue(2);
+    ASSERT_TRUE(Combo()->isVisible());
+    const QPoint point(20, 20);
+    QWheelEvent wheel(point, list.viewport()->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list.viewport(), &wheel);
+    EXPECT_FALSE(Combo()->isVisible());
 }
 
 }  // namespace

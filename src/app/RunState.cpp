@@ -1,11 +1,10 @@
 #include "app/RunState.h"
 
-#include "platform/Paths.h"
-#include "platform/ProcessEnumerator.h"
+#include "platform/Process.h"
 
 namespace app {
 
-bool IsEngineRunning() { return platform::IsProcessRunning(platform::EnginePath()); }
+bool IsEngineRunning() { return !platform::OwnEngineProcessIds().empty(); }
 
 RunState GetRunState(const ConversionState& state) {
     if (state.runAlive) return RunState::Converting;

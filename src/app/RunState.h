@@ -19,7 +19,8 @@ struct ConversionState {
     std::atomic<bool> runAlive{false};
 };
 
-// True when a process runs whose executable is exactly EnginePath().
+// True when an engine of this converter runs: a process whose executable is
+// exactly EnginePath() and whose -currentfolder is ExchangeFolder().
 bool IsEngineRunning();
 
 // Converting while a run is alive or while stopFlag is 0 and an engine runs;

@@ -1,23 +1,11 @@
 #include "engine/BatchRunner.h"
 
-#include <chrono>
-
+#include "engine/EngineStop.h"
 #include "engine/ProgressUpdate.h"
 #include "engine/RunTexts.h"
 #include "platform/Paths.h"
-#include "platform/Process.h"
 
 namespace engine {
-namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto kStopRepeatPeriod = 10ms;
-constexpr auto kStopPatience = 5s;
-constexpr int kKillGraceMs = 2000;
-constexpr auto kKillLanding = 1s;
-
-}  // namespace
 
 BatchRunner::BatchRunner(const model::JobList& jobs, app::ConversionState& state, const app::Settings& settings,
                          RunHost& host, platform::PowerControl& power)
@@ -57,18 +45,7 @@ void BatchRunner::Stop() {
     state_.stopFlag = 1;
     // Stop is written at least once: an engine the conversion thread is
     // just starting reads it and ends at once.
-    const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
-    for (;;) {
-        timerExchange_.SendStop();
-        if (!app::IsEngineRunning()) return;
-        if (std::chrono::steady_clock::now() >= giveUp) break;
-        std::this_thread::sleep_for(kStopRepeatPeriod);
-    }
-    platform::EndProcessesOf(platform::EnginePath(), kKillGraceMs);
-    // SIGKILL cannot be refused, but it takes a moment to land.
-    const auto killed = std::chrono::steady_clock::now() + kKillLanding;
-    while (app::IsEngineRunning() && std::chrono::steady_clock::now() < killed)
-        std::this_thread::sleep_for(kStopRepeatPeriod);
+    StopEngineUntilGone(timerExchange_);
 }
 
 void BatchRunner::UpdateProgress() {

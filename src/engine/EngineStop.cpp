@@ -27,7 +27,7 @@ void StopEngineUntilGone(EngineExchange& exchange) {
         if (std::chrono::steady_clock::now() >= giveUp) break;
         std::this_thread::sleep_for(kStopRepeatPeriod);
     }
-    platform::EndProcessesOf(platform::EnginePath(), kKillGraceMs);
+    platform::EndOwnEngines(kKillGraceMs);
     // SIGKILL cannot be refused, but it takes a moment to land.
     const auto killed = std::chrono::steady_clock::now() + kKillLanding;
     while (app::IsEngineRunning() && std::chrono::steady_clock::now() < killed)

@@ -51,7 +51,7 @@ IdentifyRun EngineExchange::RunIdentify(const std::string& source, bool wait, bo
         return platform::StartEngine(command, true);
     });
     if (created.wait_for(waitLimit) == std::future_status::timeout) {
-        platform::EndProcessesOf(enginePath);
+        platform::EndOwnEngines();
         created.wait();
         platform::DeleteFileUntilGone(videoInfoPath_);
         return IdentifyRun::TimedOut;

@@ -62,6 +62,17 @@ void SignalAll(const std::vector<std::uint32_t>& pids, int signal) {
     for (auto pid : pids) ::kill(static_cast<pid_t>(pid), signal);
 }
 
+// SIGTERM to the processes `find` gives, then SIGKILL after graceMs to
+// those still there.
+template <typename Find>
+void EndProcesses(const Find& find, int graceMs) {
+    SignalAll(find(), SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
+    while (!find().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    SignalAll(find(), SIGKILL);
+}
+
 }  // namespace
 
 bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outcome) {
@@ -97,11 +108,11 @@ bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outc
 }
 
 void EndProcessesOf(const std::string& executablePath, int graceMs) {
-    SignalAll(ProcessIdsOf(executablePath), SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
-    while (!ProcessIdsOf(executablePath).empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    SignalAll(ProcessIdsOf(executablePath), SIGKILL);
+    EndProcesses([&] { return ProcessIdsOf(executablePath); }, graceMs);
 }
+
+std::vector<std::uint32_t> OwnEngineProcessIds() { return ProcessIdsWithFolder(EnginePath(), ExchangeFolder()); }
+
+void EndOwnEngines(int graceMs) { EndProcesses(OwnEngineProcessIds, graceMs); }
 
 }  // namespace platform

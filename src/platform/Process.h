@@ -1,7 +1,9 @@
 // Starting the engine and walking the process list.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -26,5 +28,13 @@ bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outc
 // Asks every process whose executable is exactly `executablePath` to end:
 // SIGTERM, then SIGKILL after `graceMs`. Used only by bounded stop loops.
 void EndProcessesOf(const std::string& executablePath, int graceMs = 2000);
+
+// The engine processes of this converter: EnginePath() run with
+// ExchangeFolder() as their -currentfolder (every engine start carries it),
+// so converters with different homes never see each other's engines.
+std::vector<std::uint32_t> OwnEngineProcessIds();
+
+// As EndProcessesOf, for this converter's engine processes only.
+void EndOwnEngines(int graceMs = 2000);
 
 }  // namespace platform

@@ -65,6 +65,19 @@ std::string ExecutableName(const std::string& processFolder) {
     return stat.substr(open + 1, close - open - 1);
 }
 
+// The argument after "-currentfolder" in the process's command line; empty
+// when there is none or the command line cannot be read.
+std::string CurrentFolderArgument(const std::string& processFolder) {
+    std::ifstream in(processFolder + "/cmdline", std::ios::binary);
+    std::string argument;
+    bool next = false;
+    while (std::getline(in, argument, '\0')) {
+        if (next) return argument;
+        next = argument == "-currentfolder";
+    }
+    return {};
+}
+
 }  // namespace
 
 ProcessEnumerator::ProcessEnumerator(std::string procRoot) : procRoot_(std::move(procRoot)) {}
@@ -110,6 +123,15 @@ std::vector<std::uint32_t> ProcessIdsOf(const std::string& executablePath, const
     ProcessEntry entry;
     for (bool more = walk.First(entry); more; more = walk.Next(entry))
         if (entry.imageName == executablePath) pids.push_back(entry.processId);
+    return pids;
+}
+
+std::vector<std::uint32_t> ProcessIdsWithFolder(const std::string& executablePath, const std::string& folder,
+                                                const std::string& procRoot) {
+    std::vector<std::uint32_t> pids = ProcessIdsOf(executablePath, procRoot);
+    std::erase_if(pids, [&](std::uint32_t pid) {
+        return CurrentFolderArgument(procRoot + "/" + std::to_string(pid)) != folder;
+    });
     return pids;
 }
 

@@ -47,6 +47,11 @@ private:
 // exactly (case and all).
 std::vector<std::uint32_t> ProcessIdsOf(const std::string& executablePath, const std::string& procRoot = "/proc");
 
+// Those of them whose command line (/proc/<pid>/cmdline) gives `folder` as
+// the argument after "-currentfolder": the engines of one converter.
+std::vector<std::uint32_t> ProcessIdsWithFolder(const std::string& executablePath, const std::string& folder,
+                                                const std::string& procRoot = "/proc");
+
 // True when some process's executable path equals `executablePath` exactly.
 bool IsProcessRunning(const std::string& executablePath);
 

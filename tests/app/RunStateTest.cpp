@@ -4,6 +4,7 @@
 #include "SleepingProcess.h"
 #include "TempFolder.h"
 #include "app/RunState.h"
+#include "platform/Paths.h"
 
 using namespace app;
 
@@ -11,7 +12,9 @@ namespace {
 
 class RunStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { environment.Set("ZELVANE_ENGINE", engine.string()); }
+    void SetUp() override {
+        environment.Set("ZELVANE_ENGINE", engine.string()).Set("ZELVANE_HOME", (folder / "home").string());
+    }
 
     testing_support::TempFolder folder;
     testing_support::ScopedEnvironment environment;
@@ -49,7 +52,7 @@ TEST_F(RunStateTest, WithoutEngine) {
 }
 
 TEST_F(RunStateTest, WithEngine) {
-    testing_support::SleepingProcess running(engine);
+    testing_support::SleepingProcess running(engine, platform::ExchangeFolder());
     EXPECT_TRUE(IsEngineRunning());
     for (const auto& c : kStates)
         EXPECT_EQ(StateOf(c), c.withEngine) << c.stopFlag << " " << c.runAlive;
@@ -57,7 +60,14 @@ TEST_F(RunStateTest, WithEngine) {
 
 TEST_F(RunStateTest, EngineOfAnotherFolderOrCaseIsNotSeen) {
     testing_support::SleepingProcess elsewhere(folder / "other" / "kestrava");
-    testing_support::SleepingProcess upper(folder / "bin" / "KESTRAVA");
+    testing_support::SleepingProcess upper(folder / "bin" / "KESTRAVA", platform::ExchangeFolder());
+    EXPECT_FALSE(IsEngineRunning());
+    EXPECT_EQ(GetRunState(ConversionState{}), RunState::Idle);
+}
+
+TEST_F(RunStateTest, AnEngineOfAnotherHomeIsNotSeen) {
+    // Another converter's engine: the same program, another exchange folder.
+    testing_support::SleepingProcess otherHome(engine, (folder / "other home").string() + "/");
     EXPECT_FALSE(IsEngineRunning());
     EXPECT_EQ(GetRunState(ConversionState{}), RunState::Idle);
 }

@@ -9,6 +9,7 @@
 #include "app/RunState.h"
 #include "engine/DiscLists.h"
 #include "engine/EngineTexts.h"
+#include "platform/Paths.h"
 #include "engine/ExchangeIdentifier.h"
 #include "engine/Identify.h"
 #include "model/JobCommands.h"
@@ -95,7 +96,7 @@ TEST_F(IdentifyTest, MissingEngineIdentifiesNothingSilently) {
 
 TEST_F(IdentifyTest, RunningEngineRefusesTheRun) {
     fs::remove(enginePath);
-    testing_support::SleepingProcess running(enginePath);
+    testing_support::SleepingProcess running(enginePath, platform::ExchangeFolder());
     ASSERT_TRUE(app::IsEngineRunning());
     EXPECT_FALSE(Identify(Source("a.avi", "10 320 240")));
     EXPECT_EQ(messages, std::vector<std::string>{texts::kEngineBusy});

@@ -15,6 +15,7 @@
 #include "engine/BatchRunner.h"
 #include "model/Presets.h"
 #include "model/ProfileRows.h"
+#include "platform/Paths.h"
 
 namespace fs = std::filesystem;
 using namespace runner_testing;
@@ -448,7 +449,7 @@ TEST_F(BatchRunnerTest, AnOutputThatIsTheSourceIsNeverWritten) {
 TEST_F(BatchRunnerTest, ARunIsRefusedWhileAnEngineRuns) {
     AddJob("a", 60);
     // An engine that is not ours: the preview stop cannot end it.
-    testing_support::SleepingProcess otherEngine(enginePath);
+    testing_support::SleepingProcess otherEngine(enginePath, platform::ExchangeFolder());
     Run();
     EXPECT_EQ(host.Calls(), (Calls{"stop preview", "message Please stop converting or playing the movie!"}));
     EXPECT_TRUE(runner.LastRun().refused);
@@ -459,7 +460,7 @@ TEST_F(BatchRunnerTest, ConvertStopsAPlayingPreviewFirst) {
     AddJob("a", 60);
     // The preview's engine stands in at the engine's path; once it has been
     // stopped, the fake engine takes its place again.
-    auto preview = std::make_unique<testing_support::SleepingProcess>(enginePath);
+    auto preview = std::make_unique<testing_support::SleepingProcess>(enginePath, platform::ExchangeFolder());
     host.whenStoppingPreview = [&] {
         preview.reset();
         fs::copy_file(FAKE_ENGINE, enginePath, fs::copy_options::overwrite_existing);

@@ -6,12 +6,17 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace testing_support {
 
 class SleepingProcess {
 public:
     explicit SleepingProcess(const std::filesystem::path& executable);
+    // As the converter starts its engines: "-currentfolder FOLDER" on its
+    // command line (a copy of the system's shell waiting in a loop).
+    SleepingProcess(const std::filesystem::path& executable, const std::string& currentFolder);
     ~SleepingProcess();
     SleepingProcess(const SleepingProcess&) = delete;
     SleepingProcess& operator=(const SleepingProcess&) = delete;
@@ -21,6 +26,9 @@ public:
     bool Ended();
 
 private:
+    void Start(const std::filesystem::path& copyOf, const std::filesystem::path& executable,
+               std::vector<std::string> arguments);
+
     pid_t pid_ = -1;
 };
 

@@ -117,23 +117,16 @@ void PropertyListBox::DrawRow(QPainter& painter, int row, QRect rect) {
     if (splitter_ == 0) splitter_ = rect.width() / 2;
     const PropertyRowCells cells = RowCells(rect, splitter_);
     const QRect frame = cells.nameFrame;
+    const bool refused = !RowProblem(row).isEmpty();
     painter.save();
     painter.fillRect(cells.nameFill, NameCellColour(record->name));
-    const QString problem = RowProblem(row);
-    if (!problem.isEmpty()) painter.fillRect(cells.valueCell, kProblemFill);
+    if (refused) painter.fillRect(cells.valueCell, kProblemFill);
 
     painter.setPen(kCellLine);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     painter.drawLine(cells.valueCell.left(), frame.bottom(), cells.valueCell.right(), frame.bottom());
     painter.drawLine(cells.valueCell.left(), frame.top(), cells.valueCell.right(), frame.top());
-
-    if (!problem.isEmpty()) {
-        const QPoint corner = cells.valueCell.topRight();
-        const QPoint mark[] = {corner, corner - QPoint(kProblemMarkSize, 0), corner + QPoint(0, kProblemMarkSize)};
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kProblemMark);
-        painter.drawPolygon(mark, 3);
-    }
+    if (refused) DrawProblemMark(painter, cells.valueCell);
 
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font());
@@ -141,6 +134,16 @@ void PropertyListBox::DrawRow(QPainter& painter, int row, QRect rect) {
     painter.drawText(cells.nameText, flags, Text(record->name));
     painter.drawText(cells.valueText, flags, Text(record->value));
     painter.restore();
+}
+
+// A small triangle in the value cell's top right corner, where the eye
+// looks for a note on a cell.
+void PropertyListBox::DrawProblemMark(QPainter& painter, QRect valueCell) {
+    const QPoint corner = valueCell.topRight();
+    const QPoint mark[] = {corner, corner - QPoint(kProblemMarkSize, 0), corner + QPoint(0, kProblemMarkSize)};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kProblemMark);
+    painter.drawPolygon(mark, 3);
 }
 
 void PropertyListBox::paintEvent(QPaintEvent* event) {

@@ -79,6 +79,7 @@ private:
 
     QRect RowRect(int row) const;
     void DrawRow(QPainter& painter, int row, QRect rect);
+    static void DrawProblemMark(QPainter& painter, QRect valueCell);
     int ConfinedX(int x) const;
     void UpdateTrackingLine(int x);
 

@@ -10,10 +10,12 @@
 namespace app {
 
 ConverterSession::ConverterSession(Settings& settings, std::function<bool()> saveSettings,
-                                   engine::RunHost& runHost, platform::PowerControl& power)
+                                   engine::RunHost& runHost, engine::PreviewHost& previewHost,
+                                   platform::PowerControl& power)
     : settings_(settings),
       saveSettings_(std::move(saveSettings)),
-      runner_(jobs_, state_, settings_, runHost, power) {
+      runner_(jobs_, state_, settings_, runHost, power),
+      player_(jobs_, exchange_, state_, previewHost) {
     exchange_.Bind(platform::ExchangeFolder());
 }
 

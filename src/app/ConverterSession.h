@@ -2,7 +2,8 @@
 // the window and the command line run the same list, profile, project,
 // output and batch commands on one session. Plain C++; the front end answers
 // through a model::CommandHost (dialogs, selections, messages) and an
-// engine::RunHost (the run's progress and end).
+// engine::RunHost (the run's progress and end) and an engine::PreviewHost
+// (the player window, its buttons and sliders).
 //
 // Threads: every member is called on the user-interface thread; the batch
 // runner's conversion thread reads the Jobs and the settings meanwhile (the
@@ -17,6 +18,7 @@
 #include "app/Settings.h"
 #include "engine/BatchRunner.h"
 #include "engine/EngineExchange.h"
+#include "engine/PreviewPlayer.h"
 #include "model/CommandHost.h"
 #include "model/JobList.h"
 #include "model/MediaIdentifier.h"
@@ -24,19 +26,11 @@
 
 namespace app {
 
-// What the preview plays: the span of the shown Job and the row last shown.
-struct PlaySpan {
-    double playStart = 0.0;
-    double playEnd = 0.0;
-    bool playClipped = false;
-    int lastSelectedRow = -1;
-};
-
 class ConverterSession {
 public:
     // `saveSettings` writes the settings file (the application owns both).
     ConverterSession(Settings& settings, std::function<bool()> saveSettings, engine::RunHost& runHost,
-                     platform::PowerControl& power);
+                     engine::PreviewHost& previewHost, platform::PowerControl& power);
 
     model::JobList& Jobs() { return jobs_; }
     const model::JobList& Jobs() const { return jobs_; }
@@ -44,7 +38,10 @@ public:
     ConversionState& State() { return state_; }
     engine::EngineExchange& Exchange() { return exchange_; }
     engine::BatchRunner& Runner() { return runner_; }
-    PlaySpan& Play() { return play_; }
+    // The preview; its span is the shown Job's clip, set by the panel.
+    engine::PreviewPlayer& Player() { return player_; }
+    // The row the panel shows, -1 before the first click.
+    int& LastSelectedRow() { return lastSelectedRow_; }
     Settings& GetSettings() { return settings_; }
     bool SaveSettings() const { return saveSettings_(); }
 
@@ -80,8 +77,9 @@ private:
     model::ProfilePanel panel_;
     ConversionState state_;
     engine::EngineExchange exchange_;
-    PlaySpan play_;
+    int lastSelectedRow_ = -1;
     engine::BatchRunner runner_;
+    engine::PreviewPlayer player_;
 };
 
 }  // namespace app

@@ -73,7 +73,8 @@ QString Text(const std::string& text) { return QString::fromLocal8Bit(text.c_str
 MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& power, QWidget* parent)
     : QDialog(parent),
       application_(application),
-      session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, *this, power),
+      session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, *this, *this,
+               power),
       controls_(BuildMainDialogControls(*this, session_.Jobs())),
       drag_(*this, layout::kDragStrip) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
@@ -83,6 +84,7 @@ MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& p
     setFixedSize(layout::kWindowSize);
     move(CentredOnScreen(layout::kWindowSize));
     progressTimer_.setInterval(engine::kProgressPeriod);
+    previewTimer_.setInterval(engine::kPreviewTimerPeriod);
     controls_.outputFolderBox->setText(Text(session_.OutputFolder()));
     WireControls();
 }
@@ -96,6 +98,7 @@ void MainDialog::WireControls() {
             else Dispatch(command);
         });
     connect(&progressTimer_, &QTimer::timeout, this, [this] { session_.Runner().UpdateProgress(); });
+    connect(&previewTimer_, &QTimer::timeout, this, [this] { session_.Player().Tick(); });
     connect(controls_.outputFolderBox, &QLineEdit::textChanged, this, &MainDialog::OutputFolderEdited);
     connect(controls_.profileBox, &QComboBox::currentIndexChanged, this, &MainDialog::ProfileChosen);
     connect(controls_.fileList, &FileListView::FilesDropped, this, &MainDialog::AddFilesFromOutside);
@@ -117,6 +120,10 @@ bool MainDialog::Dispatch(int command) {
 bool MainDialog::event(QEvent* event) {
     if (const std::optional<CommandHandler> handler = HandlerOfListMessage(event->type())) {
         (this->**handler)();
+        return true;
+    }
+    if (event->type() == controls::MSG_SLIDER_MOVED) {
+        session_.Player().SeekTo();
         return true;
     }
     return QDialog::event(event);
@@ -155,7 +162,11 @@ void MainDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainDialog::mousePressEvent(QMouseEvent* event) {
-    if (!drag_.Press(*event)) QDialog::mousePressEvent(event);
+    if (!drag_.Press(*event)) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    session_.Player().PressInDragStrip();
 }
 
 void MainDialog::mouseMoveEvent(QMouseEvent* event) {
@@ -262,13 +273,13 @@ void MainDialog::GuardOnly() { model::PassRunStateGuard(*this); }
 
 // ---- the preview ----
 
-void MainDialog::PlayOrPause() {}
+void MainDialog::PlayOrPause() { session_.Player().PlayOrPause(); }
 
-void MainDialog::StopPlaying() {}
+void MainDialog::StopPlaying() { session_.Player().StopPlayback(); }
 
-void MainDialog::PlayPrevious() {}
+void MainDialog::PlayPrevious() { session_.Player().PlayPrevious(); }
 
-void MainDialog::PlayNext() {}
+void MainDialog::PlayNext() { session_.Player().PlayNext(); }
 
 // ---- output ----
 

@@ -1,7 +1,7 @@
 // The converter's one window: a borderless, fixed-size 720 x 540 skinned
 // dialog, centred on the screen, run modally by the application. It is a
 // command table plus wiring: the commands run on the Qt-free session, and the
-// window is the session's CommandHost and RunHost.
+// window is the session's CommandHost, RunHost and PreviewHost.
 //
 // Threads: the window lives on the user-interface thread. The conversion
 // thread reaches it only through the RunHost entries, each carried out on the
@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "app/ConverterSession.h"
+#include "engine/PreviewHost.h"
 #include "engine/RunHost.h"
 #include "model/CommandHost.h"
 #include "ui/MainDialogControls.h"
@@ -32,7 +33,10 @@ namespace ui {
 
 class IdentifyProgress;
 
-class MainDialog : public QDialog, public model::CommandHost, public engine::RunHost {
+class MainDialog : public QDialog,
+                   public model::CommandHost,
+                   public engine::RunHost,
+                   public engine::PreviewHost {
     Q_OBJECT
 
 public:
@@ -52,7 +56,7 @@ public:
     app::ConverterSession& Session() { return session_; }
     const MainDialogControls& Controls() const { return controls_; }
 
-    // model::CommandHost, user-interface thread.
+    // model::CommandHost, user-interface thread (ShowMessage: any thread).
     app::RunState CurrentRunState() override;
     void StopPreview() override;
     void ShowMessage(const std::string& text) override;
@@ -70,6 +74,19 @@ public:
     bool ShutdownWanted() override;
     void SetJobProgress(int percent) override;
     void SetRunProgress(int percent) override;
+
+    // engine::PreviewHost, user-interface thread (SelectRow, SelectedRow and
+    // ShowMessage above serve it too).
+    engine::PlayerWindowFacts PlayerWindow() override;
+    void SetPlayerPaused(bool paused) override;
+    void SetPlayButtonToggled(bool toggled) override;
+    void ShowRowSettings(int row) override;
+    void StartPreviewTimer() override;
+    void StopPreviewTimer() override;
+    double PositionSliderPos() override;
+    double PositionSliderMaximum() override;
+    void SetPositionSliderPos(double seconds) override;
+    engine::SliderRange RangeSliderSelection() override;
 
     // The handlers of the command table.
     void ExitProgram();
@@ -125,6 +142,7 @@ private:
     MainDialogControls controls_;
     WindowDrag drag_;
     QTimer progressTimer_;   // timer 12
+    QTimer previewTimer_;    // timer 1
     QStringList outsideFiles_;   // what the next file dialog returns instead of showing
     IdentifyProgress* pendingProgress_ = nullptr;   // while AddFiles runs
     std::atomic<bool> closing_{false};

@@ -13,6 +13,7 @@
 #include "model/ModelTexts.h"
 #include "ui/FileListView.h"
 #include "ui/MainDialogLayout.h"
+#include "ui/PlayerWindow.h"
 
 namespace ui {
 namespace layout = main_dialog;
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kRangeSliderId = 10002;
 constexpr int kPositionSliderId = 1022;
-// The player's rectangle is kept free for the preview, a native window.
-constexpr QColor kPlayerColourKey{0x00, 0x01, 0x02};
 
 void MakeImageButtons(QWidget& window, MainDialogControls& made) {
     for (const layout::ImageButton& spec : layout::kImageButtons) {
@@ -64,16 +63,15 @@ void MakeBottomArea(QWidget& window, MainDialogControls& made) {
 }
 
 void MakePlayerArea(QWidget& window, MainDialogControls& made) {
-    made.playerWindow = new QWidget(&window);
+    made.playerWindow = new PlayerWindow(&window);
     made.playerWindow->setGeometry(layout::kPlayerWindow);
-    made.playerWindow->setAutoFillBackground(true);
-    QPalette palette = made.playerWindow->palette();
-    palette.setColor(QPalette::Window, kPlayerColourKey);
-    made.playerWindow->setPalette(palette);
 
     made.positionSlider = new controls::BitmapSlider(kPositionSliderId, &window);
     made.positionSlider->SetBitmapChannel(layout::kPositionChannel, layout::kPositionChannelActive);
-    made.positionSlider->SetBitmapThumb(layout::kPositionThumb, layout::kPositionThumbActive);
+    made.positionSlider->SetBitmapThumb(layout::kPositionThumb, layout::kPositionThumbActive, true,
+                                        controls::TransparentColour::OfPixel(0, 0));
+    made.positionSlider->SetDrawFocusRect(false);
+    made.positionSlider->SetMargin(1, 1, 0, 0);
     made.positionSlider->SetRange(0, layout::kPositionRangeEnd);
     made.positionSlider->SetPos(layout::kPositionStart);
     made.positionSlider->move(layout::kPositionSlider.topLeft());

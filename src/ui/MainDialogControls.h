@@ -26,6 +26,7 @@ class ToggleBitmapButton;
 namespace ui {
 
 class FileListView;
+class PlayerWindow;
 
 struct MainDialogControls {
     // Every image button by its control number, the play button included.
@@ -37,7 +38,7 @@ struct MainDialogControls {
     controls::KeylessEdit* outputFolderBox = nullptr;
     controls::GradientProgressBar* jobProgress = nullptr;
     controls::GradientProgressBar* runProgress = nullptr;
-    QWidget* playerWindow = nullptr;
+    PlayerWindow* playerWindow = nullptr;
     controls::BitmapSlider* positionSlider = nullptr;
     controls::RangeSlider* rangeSlider = nullptr;
     controls::PropertyListBox* profilePanel = nullptr;

@@ -1,13 +1,19 @@
-// The main dialog as the session's CommandHost and the runner's RunHost.
+// The main dialog as the session's CommandHost, the runner's RunHost and the
+// preview player's PreviewHost.
 #include <QCheckBox>
 
+#include "controls/BitmapSlider.h"
 #include "controls/FlatComboBox.h"
 #include "controls/GradientProgressBar.h"
+#include "controls/RangeSlider.h"
+#include "controls/ToggleBitmapButton.h"
 #include "platform/MessageBox.h"
 #include "ui/FileDialogs.h"
 #include "ui/FileListView.h"
 #include "ui/IdentifyProgress.h"
+#include "ui/DvdDialog.h"
 #include "ui/MainDialog.h"
+#include "ui/PlayerWindow.h"
 #include "ui/UiThread.h"
 
 namespace ui {
@@ -16,7 +22,7 @@ namespace ui {
 
 app::RunState MainDialog::CurrentRunState() { return app::GetRunState(session_.State()); }
 
-void MainDialog::StopPreview() {}
+void MainDialog::StopPreview() { session_.Player().StopPlayback(); }
 
 void MainDialog::ShowMessage(const std::string& text) {
     // Messages of a run that ends because the window closes are not shown.
@@ -42,7 +48,10 @@ std::vector<std::string> MainDialog::ChooseFiles(model::FileDialogKind kind) {
     return paths;
 }
 
-std::optional<model::DvdSelection> MainDialog::ChooseDvdTitle() { return std::nullopt; }
+std::optional<model::DvdSelection> MainDialog::ChooseDvdTitle() {
+    DvdDialog dialog(this, [this](const std::string& text) { ShowMessage(text); });
+    return dialog.Choose();
+}
 
 // ---- engine::RunHost: called by the conversion thread, run here ----
 
@@ -75,6 +84,34 @@ void MainDialog::SetJobProgress(int percent) {
 
 void MainDialog::SetRunProgress(int percent) {
     OnThreadOf(*this, [this, percent] { controls_.runProgress->setValue(percent); });
+}
+
+// ---- engine::PreviewHost ----
+
+engine::PlayerWindowFacts MainDialog::PlayerWindow() {
+    const QWidget& player = *controls_.playerWindow;
+    return {static_cast<unsigned long>(player.winId()), player.width(), player.height()};
+}
+
+void MainDialog::SetPlayerPaused(bool paused) { controls_.playerWindow->SetPaused(paused); }
+
+void MainDialog::SetPlayButtonToggled(bool toggled) { controls_.playButton->SetToggle(toggled); }
+
+void MainDialog::ShowRowSettings(int row) { SelectRow(row); }
+
+void MainDialog::StartPreviewTimer() { previewTimer_.start(); }
+
+void MainDialog::StopPreviewTimer() { previewTimer_.stop(); }
+
+double MainDialog::PositionSliderPos() { return controls_.positionSlider->GetPos(); }
+
+double MainDialog::PositionSliderMaximum() { return controls_.positionSlider->GetRangeMax(); }
+
+void MainDialog::SetPositionSliderPos(double seconds) { controls_.positionSlider->SetPos(seconds); }
+
+engine::SliderRange MainDialog::RangeSliderSelection() {
+    const auto [low, high] = controls_.rangeSlider->GetSelection();
+    return {low, high};
 }
 
 }  // namespace ui

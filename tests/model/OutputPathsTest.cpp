@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/OutputPaths.h"
+
+namespace {
+
+using model::Job;
+using model::JobList;
+
+std::unique_ptr<Job> JobWithOutput(std::string outputPath, std::string format = "mp4") {
+    auto job = std::make_unique<Job>();
+    job->outputPath = std::move(outputPath);
+    job->outputFormat = std::move(format);
+    return job;
+}
+
+// Records which rows the list reported as changed.
+class ChangedRows : public model::JobListObserver {
+public:
+    std::vector<int> changed;
+    void JobInserted(int) override {}
+    void JobRemoved(int) override {}
+    void JobsCleared() override {}
+    void JobChanged(int index) override { changed.push_back(index); }
+};
+
+TEST(RebuildOutputPathsTest, MovesEveryOutputIntoTheFolderKeepingItsName) {
+    JobList jobs;
+    jobs.Append(JobWithOutput("/old/a.mp4"));
+    jobs.Append(JobWithOutput("/old/deeper/b c.mp3", "mp3"));
+    jobs.Append(JobWithOutput("/old/back\\slash.mp4"));
+    ChangedRows observer;
+    jobs.SetObserver(&observer);
+
+    model::RebuildOutputPaths(jobs, "/new/videos");
+
+    EXPECT_EQ(jobs.At(0).outputPath, "/new/videos/a.mp4");
+    EXPECT_EQ(jobs.At(1).outputPath, "/new/videos/b c.mp3");
+    EXPECT_EQ(jobs.At(2).outputPath, "/new/videos/back\\slash.mp4") << "a backslash belongs to the name";
+    EXPECT_EQ(observer.changed, (std::vector<int>{0, 1, 2}));
+    jobs.SetObserver(nullptr);
+}
+
+TEST(RebuildOutputPathsTest, AFolderWithAndWithoutTrailingSeparatorGivesTheSamePaths) {
+    for (const char* folder : {"/new/videos", "/new/videos/"}) {
+        JobList jobs;
+        jobs.Append(JobWithOutput("/old/a.mp4"));
+        model::RebuildOutputPaths(jobs, folder);
+        EXPECT_EQ(jobs.At(0).outputPath, "/new/videos/a.mp4") << folder;
+    }
+}
+
+TEST(RebuildOutputPathsTest, TheRootFolderGetsNoDoubleSeparator) {
+    JobList jobs;
+    jobs.Append(JobWithOutput("/old/a.mp4"));
+    model::RebuildOutputPaths(jobs, "/");
+    EXPECT_EQ(jobs.At(0).outputPath, "/a.mp4");
+}
+
+struct NamedCase {
+    const char* name;
+    const char* format;
+    const char* expected;
+};
+
+TEST(OutputPathNamedTest, TheFormatsExtensionIsAddedUnlessTheNameEndsInItExactly) {
+    const NamedCase kCases[] = {
+        {"holiday.mp4", "mp4", "/out/holiday.mp4"},        // used unchanged
+        {"holiday.MP4", "mp4", "/out/holiday.MP4.mp4"},    // case matters
+        {"holiday", "mp4", "/out/holiday.mp4"},
+        {"holiday.avi", "mp4", "/out/holiday.avi.mp4"},
+        {"song.mp4", "mp3", "/out/song.mp4.mp3"},
+        {"song.mp3", "mp3", "/out/song.mp3"},
+        {"a", "mp4", "/out/a.mp4"},                        // one to four characters: always
+        {".mp4", "mp4", "/out/.mp4.mp4"},
+        {"x.mp", "mp4", "/out/x.mp.mp4"},
+        {"a.mp4", "mp4", "/out/a.mp4"},                    // five characters: the rule above
+        {"holidaymp4", "mp4", "/out/holidaymp4.mp4"},      // the dot counts
+    };
+    for (const auto& [name, format, expected] : kCases) {
+        const std::unique_ptr<Job> job = JobWithOutput("/out/clip.mp4", format);
+        EXPECT_EQ(model::OutputPathNamed(*job, name), expected) << name << " as " << format;
+    }
+}
+
+TEST(OutputPathNamedTest, KeepsTheFolderOfTheCurrentOutput) {
+    const std::unique_ptr<Job> job = JobWithOutput("/home/me/Videos/old name.mp4");
+    EXPECT_EQ(model::OutputPathNamed(*job, "new name"), "/home/me/Videos/new name.mp4");
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ConversionPieces.h"
 #include "engine/EngineMessages.h"
 #include "engine/Identify.h"
+#include "engine/JobRefusal.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -44,6 +45,10 @@ public:
     }
 
     JobResult Run() {
+        if (std::optional<std::string> refusal = JobRefusal(job_)) {
+            Fail(std::move(*refusal));
+            return result_;
+        }
         if (!IsSplitJob(job_)) {
             RunPiece(WholeJobPiece(job_), 1);
             return result_;

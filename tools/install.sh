@@ -105,7 +105,7 @@ put_tree() {
 
 install_all() {
     local required
-    for required in zelvane kestrava help/index.html zelvane.desktop; do
+    for required in zelvane kestrava help/index.html zelvane.desktop icons; do
         [[ -e $here/$required ]] || fail "$here has no $required: run the install.sh that lies beside the built programs"
     done
     [[ -e $manifest ]] && remove_installed
@@ -115,7 +115,7 @@ install_all() {
     put "$here/kestrava" "$prefix/bin/kestrava" 755
     put_tree "$here/help" "$prefix/share/zelvane/help"
     put "$here/zelvane.desktop" "$prefix/share/applications/zelvane.desktop" 644
-    [[ -d $here/icons ]] && put_tree "$here/icons" "$prefix/share/icons"
+    put_tree "$here/icons" "$prefix/share/icons"
     refresh_caches
     echo "Zelvane is installed: $prefix/bin/zelvane"
 }

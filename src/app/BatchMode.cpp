@@ -1,6 +1,7 @@
 #include "app/BatchMode.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/RunState.h"
@@ -164,6 +165,13 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
     if (run.refused || !run.failedJobs.empty() || !everythingLoaded) return kBatchFailed;
     if (interrupted) return kBatchInterrupted;
     return run.AllComplete() ? kBatchSucceeded : kBatchFailed;
+}
+
+bool HasDisplay() {
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    if (platformName && std::string_view(platformName) != "xcb") return true;
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
 }
 
 bool IsCommandLineMode(int argc, char** argv) {

@@ -24,6 +24,14 @@ enum BatchExitStatus : int {
 // Threads: the calling thread is the run's user-interface thread.
 int RunBatchCommand(const std::vector<std::string>& args, Console& console);
 
+// The window needs a display; without one the program says so in one line.
+inline constexpr char kNoDisplayMessage[] =
+    "zelvane: no display to open the window on; 'zelvane --batch FILE...' converts without one";
+
+// Whether the window can be shown: a platform other than X11 was chosen
+// (QT_QPA_PLATFORM), or DISPLAY names an X server.
+bool HasDisplay();
+
 // For the program's entry: whether argv asks for the command line, and
 // running it on the process's standard streams.
 bool IsCommandLineMode(int argc, char** argv);

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "app/BatchMode.h"
 #include "app/ConverterApp.h"
@@ -13,6 +14,10 @@ int main(int argc, char* argv[]) {
     if (app::IsCommandLineMode(argc, argv)) return app::RunCommandLine(argc, argv);
     // The preview draws into a native X11 window; under Wayland that means XWayland.
     ::setenv("QT_QPA_PLATFORM", "xcb", 0);
+    if (!app::HasDisplay()) {
+        std::cerr << app::kNoDisplayMessage << std::endl;
+        return app::kBatchWrongArguments;
+    }
     app::ConverterApp application(platform::ProgramFolder(), platform::ExchangeFolder());
     QApplication qt(argc, argv);
     ui::QtAppHost host(QApplication::arguments().mid(1));

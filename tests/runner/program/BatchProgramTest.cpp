@@ -41,21 +41,33 @@ TEST_F(BatchProgramTest, HelpNeedsNoDisplay) {
     EXPECT_NE(result.out.find("zelvane --batch"), std::string::npos);
 }
 
-TEST_F(BatchProgramTest, CtrlCStopsTheRunAndTheEngine) {
-    const std::string a = Source("a.avi", 60);
-    const std::string b = Source("b.avi", 60);
-    Script({"hold a.avi"});
-    testing_support::BackgroundProcess batch(
-        {program.string(), "--batch", "--output-folder", output.Path().string(), a, b});
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    while (!fs::exists(home / "engine_waiting.txt") && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(fs::exists(home / "engine_waiting.txt"));
+TEST_F(BatchProgramTest, WithoutADisplayTheWindowSaysSoInOneLine) {
+    const auto result = testing_support::Run({program.string(), Source("a.avi", 10)});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err,
+              "zelvane: no display to open the window on; 'zelvane --batch FILE...' converts without one\n");
+}
 
-    ::kill(batch.Pid(), SIGINT);
-    EXPECT_EQ(batch.Wait(20s), 130);
-    EXPECT_FALSE(platform::IsProcessRunning(enginePath.string()));
-    EXPECT_EQ(EngineRuns(), (std::vector<std::string>{"identify a.avi", "identify b.avi", "convert -> a.mp4"}));
+TEST_F(BatchProgramTest, CtrlCSigtermAndSighupStopTheRunAndTheEngine) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        fs::remove(home / "engine_runs.txt");
+        fs::remove(home / "engine_waiting.txt");
+        const std::string a = Source("a.avi", 60);
+        const std::string b = Source("b.avi", 60);
+        Script({"hold a.avi"});
+        testing_support::BackgroundProcess batch(
+            {program.string(), "--batch", "--output-folder", output.Path().string(), a, b});
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while (!fs::exists(home / "engine_waiting.txt") && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(fs::exists(home / "engine_waiting.txt")) << signal;
+
+        ::kill(batch.Pid(), signal);
+        EXPECT_EQ(batch.Wait(20s), 130) << signal;
+        EXPECT_FALSE(platform::IsProcessRunning(enginePath.string())) << signal;
+        EXPECT_EQ(EngineRuns(), (std::vector<std::string>{"identify a.avi", "identify b.avi", "convert -> a.mp4"}))
+            << signal;
+    }
 }
 
 TEST_F(BatchProgramTest, TwoClipsConvertWithPresetsZeroAndThreeThroughTheRealEngine) {

@@ -83,6 +83,23 @@ TEST_F(FakeProcTree, PathsMatchExactly) {
     EXPECT_TRUE(ProcessIdsOf("kestrava", proc.string()).empty());
 }
 
+TEST_F(FakeProcTree, EnginesOfOneHomeAreFoundByTheirCurrentFolder) {
+    const auto commandLine = [&](int pid, const std::string& text) {
+        AddProcess(pid, "kestrava", "/opt/z/kestrava");
+        std::ofstream(proc / std::to_string(pid) / "cmdline", std::ios::binary) << text;
+    };
+    using namespace std::string_literals;
+    commandLine(21, "/opt/z/kestrava\0/a.avi\0-o\0/o/a.mp4\0-currentfolder\0/home/u/one/\0"s);
+    commandLine(22, "/opt/z/kestrava\0/a.avi\0-currentfolder\0/home/u/two/\0"s);
+    commandLine(23, "/opt/z/kestrava\0-currentfolder\0"s);
+    // Process 7 has no command line at all.
+    EXPECT_EQ(ProcessIdsWithFolder("/opt/z/kestrava", "/home/u/one/", proc.string()),
+              (std::vector<std::uint32_t>{21}));
+    EXPECT_EQ(ProcessIdsWithFolder("/opt/z/kestrava", "/home/u/two/", proc.string()),
+              (std::vector<std::uint32_t>{22}));
+    EXPECT_TRUE(ProcessIdsWithFolder("/opt/z/kestrava", "/home/u/", proc.string()).empty());
+}
+
 TEST(ProcessEnumeratorTest, MissingProcTreeWalksNothing) {
     ProcessEnumerator walk("/nonexistent/proc");
     ProcessEntry entry;

@@ -1,43 +1,45 @@
 #include "controls/RangeSlider.h"
 
+#include "controls/RangeSliderLook.h"
 #include "controls/SliderMessage.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
 
 namespace controls {
 namespace {
 
-const QColor kChannelFill{229, 231, 239};
-const QColor kThumbFill{245, 246, 248};
+using namespace range_slider_look;
+
+constexpr qreal kCornerRadius = 3;
 
 QRect ToQRect(const PixelRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
-// A rectangle outlined in black and filled, its outline inside `r`.
-void DrawBox(QPainter& painter, const PixelRect& r, const QColor& fill) {
+// A box with corners rounded, its 1 pixel frame inside `r`.
+void DrawRoundedBox(QPainter& painter, const PixelRect& r, const QColor& frame, const QColor& fill) {
     const QRect box = ToQRect(r);
     if (box.isEmpty()) return;
-    painter.fillRect(box, Qt::black);
-    painter.fillRect(box.adjusted(1, 1, -1, -1), fill);
+    painter.setPen(QPen(frame, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
 }
 
-// A raised edge on `r`: highlight along its left and top, shadow along its
-// right and bottom.
-void DrawRaisedEdge(QPainter& painter, const PixelRect& r, const QPalette& palette) {
-    const QRect box = ToQRect(r);
-    if (box.width() < 2 || box.height() < 2) return;
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), palette.color(QPalette::Light));
-    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), palette.color(QPalette::Light));
-    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), palette.color(QPalette::Dark));
-    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), palette.color(QPalette::Dark));
+// A thumb: raised (a light line under its top frame) at rest, sunk while
+// it is dragged.
+void DrawThumb(QPainter& painter, const PixelRect& r, bool dragged) {
+    DrawRoundedBox(painter, r, kThumbFrame, dragged ? kThumbPressedFace : kThumbFace);
+    if (dragged || r.right - r.left < 6) return;
+    painter.fillRect(QRect(r.left + 2, r.top + 1, r.right - r.left - 4, 1), kThumbHighlight);
 }
 
-void DrawTriangle(QPainter& painter, const QPoint (&corners)[3]) {
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::black);
+// An arrow in a thumb pointing from `base` (x) toward `tip` (x), centred on
+// the slider's height `h`.
+void DrawArrow(QPainter& painter, int base, int tip, int h) {
+    const QPointF corners[3] = {{qreal(base), h / 3.0}, {qreal(base), 2 * h / 3.0}, {qreal(tip), h / 2.0}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kArrow);
     painter.drawPolygon(corners, 3);
 }
 
@@ -45,7 +47,6 @@ void DrawTriangle(QPainter& painter, const QPoint (&corners)[3]) {
 
 RangeSlider::RangeSlider(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::ClickFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void RangeSlider::SetMinMax(double a, double b) {
@@ -82,24 +83,17 @@ void RangeSlider::paintEvent(QPaintEvent*) {
     const int r = layout.rightEnd;
 
     QPainter painter(this);
-    DrawBox(painter, {0, 0, width(), height()}, kChannelFill);
-
-    const auto drawThumb = [&](const PixelRect& box, RangePart part) {
-        DrawBox(painter, box, kThumbFill);
-        if (!(tracking_ && trackMode_ == part)) {
-            DrawRaisedEdge(painter, {box.left + 1, box.top + 1, box.right - 2, box.bottom - 2}, palette());
-        }
-    };
-    drawThumb(layout.leftThumb, RangePart::LeftThumb);
-    DrawTriangle(painter, {{l + thumb / 3, h / 3}, {l + thumb / 3, 2 * h / 3}, {l + 2 * thumb / 3, h / 2}});
-    drawThumb(layout.rightThumb, RangePart::RightThumb);
-    const int rightThumbLeft = r + thumb;
-    DrawTriangle(painter, {{rightThumbLeft + 2 * thumb / 3, h / 3},
-                           {rightThumbLeft + 2 * thumb / 3, 2 * h / 3},
-                           {rightThumbLeft + thumb / 3, h / 2}});
-
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawRoundedBox(painter, {0, 0, width(), height()}, kChannelFrame, kChannelFill);
     const QRect band = ToQRect(layout.selectionFill);
-    if (!band.isEmpty()) painter.fillRect(band, Qt::white);
+    if (!band.isEmpty()) painter.fillRect(band, kSelectionFill);
+
+    const auto dragged = [&](RangePart part) { return tracking_ && trackMode_ == part; };
+    DrawThumb(painter, layout.leftThumb, dragged(RangePart::LeftThumb));
+    DrawArrow(painter, l + thumb / 3, l + 2 * thumb / 3, h);
+    DrawThumb(painter, layout.rightThumb, dragged(RangePart::RightThumb));
+    const int rightThumbLeft = r + thumb;
+    DrawArrow(painter, rightThumbLeft + 2 * thumb / 3, rightThumbLeft + thumb / 3, h);
 }
 
 void RangeSlider::mousePressEvent(QMouseEvent* event) {

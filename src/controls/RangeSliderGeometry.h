@@ -59,7 +59,7 @@ struct RangeSliderLayout {
     PixelRect leftThumb;
     PixelRect rightThumb;
     PixelRect middle;          // what a press grabs to move the whole selection
-    PixelRect selectionFill;   // the white band between the thumbs
+    PixelRect selectionFill;   // the band between the thumbs
 };
 RangeSliderLayout LayoutOf(const RangeValues& values, const RangeSliderGeometry& geometry);
 

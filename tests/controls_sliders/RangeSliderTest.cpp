@@ -1,4 +1,5 @@
 #include "controls/RangeSlider.h"
+#include "controls/RangeSliderLook.h"
 
 #include "LogicalPixels.h"
 #include "MessageRecorder.h"
@@ -124,35 +125,48 @@ TEST_F(RangeSliderTest, IgnoredKeysSendNothing) {
     EXPECT_TRUE(parent.Take().empty());
 }
 
-TEST_F(RangeSliderTest, PaintsThumbsAroundAWhiteSelectionOnTheChannel) {
+TEST_F(RangeSliderTest, PaintsThumbsAroundTheSelectionOnTheChannel) {
+    namespace look = controls::range_slider_look;
     const LogicalPixels image(*slider);
     ASSERT_EQ(image.Size(), QSize(185, 15));
-    const auto colour = [&](int x, int y) { return image.At(x, y); };
-    EXPECT_EQ(colour(0, 0), QColor(Qt::black));              // the outline
-    EXPECT_EQ(colour(10, 7), QColor(229, 231, 239));          // channel left of the left thumb
-    EXPECT_EQ(colour(20, 7), QColor(Qt::black));              // left thumb's outline
-    EXPECT_EQ(colour(24, 7), QColor(Qt::black));              // its triangle, pointing right
-    EXPECT_EQ(colour(26, 3), QColor(245, 246, 248));          // its face
-    EXPECT_EQ(colour(50, 7), QColor(Qt::white));              // the selection
-    EXPECT_EQ(colour(77, 7), QColor(Qt::black));              // right thumb's triangle, pointing left
-    EXPECT_EQ(colour(73, 3), QColor(245, 246, 248));
-    EXPECT_EQ(colour(120, 7), QColor(229, 231, 239));         // channel right of the right thumb
+    const struct {
+        QPoint at;
+        QColor colour;
+        const char* what;
+    } kCases[] = {
+        {{0, 7}, look::kChannelFrame, "the channel's frame"},
+        {{184, 7}, look::kChannelFrame, "the channel's frame, right"},
+        {{92, 14}, look::kChannelFrame, "the channel's frame, bottom"},
+        {{10, 7}, look::kChannelFill, "channel left of the left thumb"},
+        {{20, 7}, look::kThumbFrame, "left thumb's frame"},
+        {{24, 7}, look::kArrow, "its arrow, pointing right"},
+        {{26, 3}, look::kThumbFace, "its face"},
+        {{25, 1}, look::kThumbHighlight, "its raised top"},
+        {{50, 7}, look::kSelectionFill, "the selection"},
+        {{50, 1}, look::kSelectionFill, "the selection under the frame"},
+        {{77, 7}, look::kArrow, "right thumb's arrow, pointing left"},
+        {{73, 3}, look::kThumbFace, "right thumb's face"},
+        {{81, 7}, look::kThumbFrame, "right thumb's frame"},
+        {{120, 7}, look::kChannelFill, "channel right of the right thumb"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(image.At(c.at.x(), c.at.y()), c.colour) << c.what;
 }
 
-TEST_F(RangeSliderTest, ADraggedThumbLosesItsRaisedEdge) {
-    // The left thumb's highlight runs down column 21, the right thumb's
-    // down column 72.
-    const QColor highlight = QColor(slider->palette().color(QPalette::Light).rgb());
-    const QColor face(245, 246, 248);
-    EXPECT_EQ(LogicalPixels(*slider).At(21, 5), highlight);
+TEST_F(RangeSliderTest, ADraggedThumbSinksAndLosesItsRaisedTop) {
+    namespace look = controls::range_slider_look;
+    // The left thumb's raised top runs along row 1 from column 22, the right
+    // thumb's from column 73.
+    EXPECT_EQ(LogicalPixels(*slider).At(25, 1), look::kThumbHighlight);
 
     QTest::mousePress(slider, Qt::LeftButton, {}, {25, 7});
     const LogicalPixels dragging(*slider);
-    EXPECT_EQ(dragging.At(21, 5), face);
-    EXPECT_EQ(dragging.At(72, 5), highlight);
+    EXPECT_EQ(dragging.At(25, 1), look::kThumbPressedFace);
+    EXPECT_EQ(dragging.At(26, 3), look::kThumbPressedFace);
+    EXPECT_EQ(dragging.At(76, 1), look::kThumbHighlight);
+    EXPECT_EQ(dragging.At(73, 3), look::kThumbFace);
 
     QTest::mouseRelease(slider, Qt::LeftButton, {}, {25, 7});
-    EXPECT_EQ(LogicalPixels(*slider).At(21, 5), highlight);
+    EXPECT_EQ(LogicalPixels(*slider).At(25, 1), look::kThumbHighlight);
 }
 
 }  // namespace

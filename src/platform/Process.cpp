@@ -7,6 +7,8 @@
 #include <cerrno>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -62,6 +64,25 @@ void SignalAll(const std::vector<std::uint32_t>& pids, int signal) {
     for (auto pid : pids) ::kill(static_cast<pid_t>(pid), signal);
 }
 
+// A started program's command line shows in /proc only once its exec has
+// finished, a moment after the spawn returned; until then it cannot be told
+// apart as this converter's engine. Waits for that, or for the process to
+// have ended, for at most a second.
+void AwaitCommandLine(pid_t pid) {
+    const std::string folder = "/proc/" + std::to_string(pid);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        std::ifstream commandLine(folder + "/cmdline", std::ios::binary);
+        if (commandLine.get() != std::char_traits<char>::eof()) return;
+        std::ifstream stat(folder + "/stat");
+        std::string text;
+        std::getline(stat, text);
+        const auto close = text.rfind(')');
+        if (close == std::string::npos || close + 2 >= text.size() || text[close + 2] == 'Z') return;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 // SIGTERM to the processes `find` gives, then SIGKILL after graceMs to
 // those still there.
 template <typename Find>
@@ -94,6 +115,7 @@ bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outc
     if (!pid) return false;
     result.created = true;
     result.pid = *pid;
+    AwaitCommandLine(*pid);
     if (wait) {
         if (errorRead.Valid()) result.lastErrorLine = LastLineOf(errorRead.Get());
         WaitForProcess(*pid, result);

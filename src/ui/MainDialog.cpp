@@ -76,6 +76,7 @@ MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& p
       session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, *this, *this,
                power),
       controls_(BuildMainDialogControls(*this, session_.Jobs())),
+      panelView_(controls_, session_, *this),
       drag_(*this, layout::kDragStrip) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     setWindowTitle(layout::kWindowTitle);
@@ -87,6 +88,7 @@ MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& p
     previewTimer_.setInterval(engine::kPreviewTimerPeriod);
     controls_.outputFolderBox->setText(Text(session_.OutputFolder()));
     WireControls();
+    panelView_.Commands().BuildRows();
 }
 
 MainDialog::~MainDialog() { EndRunForClosing(); }
@@ -102,6 +104,8 @@ void MainDialog::WireControls() {
     connect(controls_.outputFolderBox, &QLineEdit::textChanged, this, &MainDialog::OutputFolderEdited);
     connect(controls_.profileBox, &QComboBox::currentIndexChanged, this, &MainDialog::ProfileChosen);
     connect(controls_.fileList, &FileListView::FilesDropped, this, &MainDialog::AddFilesFromOutside);
+    for (auto clicked : {&FileListView::RowClicked, &FileListView::RowRightClicked})
+        connect(controls_.fileList, clicked, this, [this](int row) { panelView_.Commands().RefreshFromJob(row); });
     connect(controls_.fileList, &FileListView::RowDoubleClicked, this, [this] {
         StopPlaying();
         PlayOrPause();
@@ -118,6 +122,7 @@ bool MainDialog::Dispatch(int command) {
 }
 
 bool MainDialog::event(QEvent* event) {
+    if (panelView_.HandleMessage(event->type())) return true;
     if (const std::optional<CommandHandler> handler = HandlerOfListMessage(event->type())) {
         (this->**handler)();
         return true;
@@ -227,6 +232,7 @@ void MainDialog::AddFiles() {
     IdentifyProgress identifier(engineIdentifier, *this);
     pendingProgress_ = &identifier;
     session_.AddFiles(*this, identifier);
+    panelView_.Commands().CheckAllJobs();
     pendingProgress_ = nullptr;
 }
 
@@ -251,17 +257,20 @@ void MainDialog::ClearJobs() { session_.ClearJobs(*this); }
 
 void MainDialog::AddDvdTitle() { session_.AddDvdTitle(*this); }
 
-void MainDialog::OpenProject() { session_.OpenProject(*this); }
+void MainDialog::OpenProject() {
+    session_.OpenProject(*this);
+    panelView_.Commands().CheckAllJobs();
+}
 
 void MainDialog::SaveProject() { session_.SaveProject(*this); }
 
 // ---- profiles ----
 
-void MainDialog::ProfileChosen(int) { session_.ApplyPreset(*this); }
+void MainDialog::ProfileChosen(int) { panelView_.ShowPanelChange(session_.ApplyPreset(*this)); }
 
 void MainDialog::SaveProfileAs() { session_.SaveProfileAs(*this); }
 
-void MainDialog::LoadProfile() { session_.LoadProfile(*this); }
+void MainDialog::LoadProfile() { panelView_.ShowPanelChange(session_.LoadProfile(*this)); }
 
 // ---- converting ----
 

@@ -20,6 +20,7 @@
 #include "engine/RunHost.h"
 #include "model/CommandHost.h"
 #include "ui/MainDialogControls.h"
+#include "ui/ProfilePanelView.h"
 #include "ui/WindowDrag.h"
 
 namespace app {
@@ -140,6 +141,7 @@ private:
     app::ConverterApp& application_;
     app::ConverterSession session_;
     MainDialogControls controls_;
+    ProfilePanelView panelView_;
     WindowDrag drag_;
     QTimer progressTimer_;   // timer 12
     QTimer previewTimer_;    // timer 1

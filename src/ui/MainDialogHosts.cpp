@@ -97,7 +97,10 @@ void MainDialog::SetPlayerPaused(bool paused) { controls_.playerWindow->SetPause
 
 void MainDialog::SetPlayButtonToggled(bool toggled) { controls_.playButton->SetToggle(toggled); }
 
-void MainDialog::ShowRowSettings(int row) { SelectRow(row); }
+void MainDialog::ShowRowSettings(int row) {
+    SelectRow(row);
+    panelView_.Commands().RefreshFromJob(row);
+}
 
 void MainDialog::StartPreviewTimer() { previewTimer_.start(); }
 

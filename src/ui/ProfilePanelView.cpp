@@ -1,0 +1,110 @@
+#include "ui/ProfilePanelView.h"
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+#include "controls/BitmapSlider.h"
+#include "controls/FlatComboBox.h"
+#include "controls/PropertyListBox.h"
+#include "controls/PropertyMessages.h"
+#include "controls/RangeSlider.h"
+#include "engine/JobRefusal.h"
+#include "model/ModelTexts.h"
+#include "model/Presets.h"
+
+namespace ui {
+namespace {
+
+using Handler = void (model::PanelCommands::*)();
+
+struct MessageHandler {
+    int message;
+    Handler handler;
+};
+
+constexpr MessageHandler kMessageHandlers[] = {
+    {controls::MSG_CLIP_TIME_CHANGED, &model::PanelCommands::ClipTimeChanged},
+    {controls::MSG_PROPERTY_CHANGED, &model::PanelCommands::PropertyChanged},
+    {controls::MSG_OUTPUT_FORMAT_CHANGED, &model::PanelCommands::OutputFormatChanged},
+    {controls::MSG_CLIP_VIDEO_CHANGED, &model::PanelCommands::ClipVideoChanged},
+    {controls::MSG_RANGE_CHANGED, &model::PanelCommands::RangeChanged},
+};
+
+}  // namespace
+
+ProfilePanelView::ProfilePanelView(const MainDialogControls& controls, app::ConverterSession& session,
+                                   model::CommandHost& host)
+    : controls_(controls),
+      session_(session),
+      rows_(session.Panel().rows),
+      commands_(session.Panel(), session.Jobs(), session.LastSelectedRow(), host, *this,
+                [](const model::Job& job) { return engine::JobRefusal(job); }) {}
+
+bool ProfilePanelView::HandleMessage(QEvent::Type type) {
+    const auto found = std::ranges::find(kMessageHandlers, static_cast<int>(type), &MessageHandler::message);
+    if (found == std::end(kMessageHandlers)) return false;
+    (commands_.*found->handler)();
+    return true;
+}
+
+void ProfilePanelView::ShowPanelChange(const model::PanelChange& change) {
+    if (change.customProfileLoaded) {
+        const QSignalBlocker quiet(controls_.profileBox);
+        while (controls_.profileBox->count() > model::kCustomProfileIndex)
+            controls_.profileBox->removeItem(model::kCustomProfileIndex);
+        controls_.profileBox->addItem(QString::fromLatin1(model::texts::kProfileBoxEntries[model::kCustomProfileIndex]));
+        controls_.profileBox->setCurrentIndex(model::kCustomProfileIndex);
+    }
+    commands_.ShowPanelChange(change);
+}
+
+void ProfilePanelView::ShowRows(model::PanelLayout layout) {
+    controls::PropertyListBox& list = *controls_.profilePanel;
+    list.clear();
+    const std::span<const model::ProfileRow> rows = model::LayoutRows(layout);
+    shown_.assign(rows.begin(), rows.end());
+    for (const model::ProfileRow row : shown_) list.AddItem(&rows_[row]);
+}
+
+void ProfilePanelView::RepaintRows() { controls_.profilePanel->viewport()->update(); }
+
+void ProfilePanelView::SelectProfileEntry(int index) {
+    const QSignalBlocker quiet(controls_.profileBox);
+    if (index < controls_.profileBox->count()) controls_.profileBox->setCurrentIndex(index);
+}
+
+void ProfilePanelView::SetRangeSlider(double maximum, double low, double high) {
+    controls_.rangeSlider->SetMinMax(0.0, maximum);
+    controls_.rangeSlider->SetSelection(low, high);
+}
+
+void ProfilePanelView::SetRangeSelection(double low, double high) { controls_.rangeSlider->SetSelection(low, high); }
+
+std::pair<double, double> ProfilePanelView::RangeSelection() { return controls_.rangeSlider->GetSelection(); }
+
+void ProfilePanelView::SetPositionRange(double maximum) { controls_.positionSlider->SetRange(0.0, maximum, true); }
+
+void ProfilePanelView::SetPosition(double seconds) { controls_.positionSlider->SetPos(seconds); }
+
+void ProfilePanelView::SetPlaySpan(double start, double end) { session_.Player().SetPlaySpan({start, end}); }
+
+void ProfilePanelView::SetPlayClipped(bool clipped) { session_.Player().SetPlayClipped(clipped); }
+
+void ProfilePanelView::SendEngineStop() { session_.Exchange().SendStop(); }
+
+void ProfilePanelView::MarkJob(int jobRow, const std::string& reason) {
+    controls_.fileListModel->SetRowProblem(jobRow, reason);
+}
+
+void ProfilePanelView::MarkRows(const model::JobProblems& problems) {
+    controls::PropertyListBox& list = *controls_.profilePanel;
+    for (int index = 0; index < static_cast<int>(shown_.size()); ++index) {
+        if (std::ranges::find(problems.rows, shown_[index]) != problems.rows.end())
+            list.SetRowProblem(index, QString::fromLocal8Bit(problems.reason.c_str()));
+        else
+            list.ClearRowProblem(index);
+    }
+}
+
+}  // namespace ui

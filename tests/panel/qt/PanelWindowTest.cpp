@@ -1,0 +1,205 @@
+// The profile panel in the window: rows edited through the property list's
+// own editors, saved in a project, reopened, and converted.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "FakeCommandHost.h"
+#include "ScopedEnvironment.h"
+#include "TempFolder.h"
+#include "app/ConverterApp.h"
+#include "controls/FlatComboBox.h"
+#include "controls/PropertyListBox.h"
+#include "controls/RangeSlider.h"
+#include "engine/CommandBuilder.h"
+#include "model/ProjectFile.h"
+#include "platform/PowerControl.h"
+#include "ui/FileListView.h"
+#include "ui/MainDialog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoPowerOff : public platform::PowerControl {
+public:
+    bool PowerOff() override { return true; }
+};
+
+// The window over an application of its own, with the fake engine.
+class PanelWindow {
+public:
+    PanelWindow(testing_support::ScopedEnvironment& environment, const fs::path& home, const fs::path& engine,
+                const fs::path& output) {
+        environment.Set("ZELVANE_HOME", home.string())
+            .Set("ZELVANE_ENGINE", engine.string())
+            .Set("XDG_VIDEOS_DIR", output.string());
+        application_ = std::make_unique<app::ConverterApp>(home.string(), "/");
+        dialog_ = std::make_unique<ui::MainDialog>(*application_, power_);
+        dialog_->show();
+        QApplication::processEvents();
+    }
+    ~PanelWindow() {
+        dialog_.reset();
+        application_.reset();
+    }
+
+    ui::MainDialog& Dialog() { return *dialog_; }
+    controls::PropertyListBox& Panel() { return *dialog_->Controls().profilePanel; }
+    model::JobList& Jobs() { return dialog_->Session().Jobs(); }
+
+    // Clicks row `row` of the file list.
+    void ClickJob(int row) {
+        ui::FileListView& list = *dialog_->Controls().fileList;
+        const QRect cell = list.visualRect(list.model()->index(row, 1));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+    }
+
+    // The panel's row showing `name`; -1 when it is not shown.
+    int RowNamed(const std::string& name) {
+        for (int row = 0; row < Panel().count(); ++row)
+            if (Panel().Item(row)->name == name) return row;
+        return -1;
+    }
+
+    // Clicks the value cell of the row `name`, opening its editor.
+    void OpenEditor(const std::string& name) {
+        const int row = RowNamed(name);
+        ASSERT_GE(row, 0) << name;
+        const QRect rect = Panel().visualItemRect(Panel().item(row));
+        QTest::mouseClick(Panel().viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 30, rect.center().y()));
+        QApplication::processEvents();
+    }
+
+    // Picks `choice` in the combo of row `name`.
+    void Pick(const std::string& name, const QString& choice) {
+        OpenEditor(name);
+        auto* combo = Panel().findChild<controls::FlatComboBox*>(QString::number(controls::kPropertyComboId));
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(choice);
+        ASSERT_GE(index, 0) << choice.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QApplication::processEvents();
+    }
+
+    // Types `text` over the value of row `name` (an editable combo or an edit box).
+    void Type(const std::string& name, const QString& text) {
+        OpenEditor(name);
+        QLineEdit* line = Panel().findChild<QLineEdit*>(QString::number(controls::kPropertyEditId));
+        if (auto* combo = Panel().findChild<controls::FlatComboBox*>(QString::number(controls::kPropertyComboId));
+            combo && combo->isVisible() && combo->isEditable())
+            line = combo->lineEdit();
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        QTest::keyClicks(line, text);
+        QApplication::processEvents();
+    }
+
+private:
+    NoPowerOff power_;
+    std::unique_ptr<app::ConverterApp> application_;
+    std::unique_ptr<ui::MainDialog> dialog_;
+};
+
+class PanelWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy_file(FAKE_ENGINE, engine);
+        for (const char* name : {"first.avi", "second.avi"}) std::ofstream(media / name) << "60 640 480\n";
+    }
+
+    std::string Media(const char* name) { return (media / name).string(); }
+
+    testing_support::TempFolder home;
+    testing_support::TempFolder media;
+    testing_support::TempFolder output;
+    testing_support::TempFolder engineFolder;
+    const fs::path engine = engineFolder / "kestrava";
+    testing_support::ScopedEnvironment environment;
+};
+
+TEST_F(PanelWindowTest, EditedSettingsOfTwoJobsSurviveAProjectAndReachTheCommandLines) {
+    const std::string project = (home / "edited.vpt").string();
+    {
+        PanelWindow window(environment, home.Path(), engine, output.Path());
+        window.Dialog().AddFilesFromOutside({QString::fromStdString(Media("first.avi")),
+                                             QString::fromStdString(Media("second.avi"))});
+        ASSERT_EQ(window.Jobs().Count(), 2);
+
+        window.ClickJob(0);
+        window.Type("Video size", "480x360");
+        window.Pick("Video bitrate", "2500");
+        window.Pick("Audio channel", "mixed mono");
+        window.Type("Start time", "00:00:10.00");
+        window.ClickJob(1);
+        window.Type("Audio volume", "+5");
+        window.Pick("Audio sample", "22050");
+        window.Pick("Video frame rate", "25");
+
+        model_testing::FakeCommandHost saver;
+        saver.chosenFiles[model::FileDialogKind::SaveProject] = {project};
+        model::SaveProject(window.Jobs(), saver);
+        ASSERT_TRUE(fs::exists(project));
+    }
+
+    PanelWindow window(environment, home.Path(), engine, output.Path());
+    window.Dialog().OpenProjectFromOutside(QString::fromStdString(project));
+    ASSERT_EQ(window.Jobs().Count(), 2);
+    const model::Job& first = window.Jobs().At(0);
+    const model::Job& second = window.Jobs().At(1);
+    EXPECT_EQ(first.videoSize, "480x360");
+    EXPECT_EQ(first.videoBitrate, "2500");
+    EXPECT_EQ(first.audioChannel, "mixed mono");
+    EXPECT_EQ(first.clipVideo, 1);
+    EXPECT_EQ(first.clipStart, 10.0);
+    EXPECT_EQ(first.startTime, "00:00:10.00");
+    EXPECT_EQ(first.audioVolume, "default");
+    EXPECT_EQ(second.audioVolume, "+5");
+    EXPECT_EQ(second.audioSample, "22050");
+    EXPECT_EQ(second.videoFrameRate, "25");
+    EXPECT_EQ(second.videoSize, "320x240");
+    EXPECT_EQ(second.clipVideo, 0);
+
+    const engine::ConversionPiece whole{};
+    const std::string firstLine = engine::BuildConversionCommand(first, whole, "kestrava", "/x");
+    const std::string secondLine = engine::BuildConversionCommand(second, whole, "kestrava", "/x");
+    EXPECT_NE(firstLine.find("expand=480:360"), std::string::npos) << firstLine;
+    EXPECT_NE(firstLine.find("vbitrate=2500"), std::string::npos) << firstLine;
+    EXPECT_NE(secondLine.find("5db:sc"), std::string::npos) << secondLine;
+    EXPECT_NE(secondLine.find("-ofps 25"), std::string::npos) << secondLine;
+    EXPECT_NE(secondLine.find("-srate 22050"), std::string::npos) << secondLine;
+
+    // The reopened Jobs show their settings when clicked.
+    window.ClickJob(1);
+    EXPECT_EQ(window.Panel().Item(window.RowNamed("Audio volume"))->value, "+5");
+}
+
+TEST_F(PanelWindowTest, AValueTheEngineRefusesIsMarkedInThePanelAndTheList) {
+    PanelWindow window(environment, home.Path(), engine, output.Path());
+    window.Dialog().AddFilesFromOutside({QString::fromStdString(Media("first.avi"))});
+    ASSERT_EQ(window.Jobs().Count(), 1);
+    window.ClickJob(0);
+    window.Type("Video size", "1x1");
+
+    const int row = window.RowNamed("Video size");
+    EXPECT_FALSE(window.Panel().RowProblem(row).isEmpty());
+    EXPECT_TRUE(window.Panel().RowProblem(window.RowNamed("Video bitrate")).isEmpty());
+    EXPECT_TRUE(window.Dialog().Controls().fileListModel->HasRowProblem(0));
+    EXPECT_EQ(window.Jobs().At(0).videoSize, "1x1");
+
+    window.Type("Video size", "640x480");
+    EXPECT_TRUE(window.Panel().RowProblem(row).isEmpty());
+    EXPECT_FALSE(window.Dialog().Controls().fileListModel->HasRowProblem(0));
+}
+
+}  // namespace

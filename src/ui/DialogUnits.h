@@ -20,7 +20,9 @@ private:
     int baseHeight_;   // character height in pixels
 };
 
-// The font of the small dialogs.
+// The font of the small dialogs. Their templates name "System" at 8 points;
+// the window system draws that face at its own fixed size, which 10 points
+// of the substitute matches.
 QFont SystemDialogFont();
 
 }  // namespace ui

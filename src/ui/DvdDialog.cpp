@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "controls/XPButton.h"
 #include "engine/DiscLists.h"
 #include "platform/DiscImageDrives.h"
 #include "platform/MessageBox.h"
+#include "ui/DialogUnits.h"
 
 namespace ui {
 namespace {
@@ -25,6 +25,8 @@ constexpr int kOk = 1, kCancel = 2, kUnusedDefault = 1044;
 // Positions in dialog units: x, y, width, height.
 struct Place {
     int x, y, width, height;
+
+    QRect In(const DialogUnits& units) const { return units.Rect(x, y, width, height); }
 };
 
 constexpr int kDialogWidth = 190, kDialogHeight = 155;
@@ -44,29 +46,6 @@ constexpr Label kLabels[] = {
     {"Audio Channel:", {20, 211}},
 };
 
-// Dialog units to pixels from the dialog font, as the window system does:
-// a quarter of the average letter width across, an eighth of the height down.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font) {
-        const QFontMetrics metrics(font);
-        const int letters =
-            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        baseWidth_ = (letters / 26 + 1) / 2;
-        baseHeight_ = metrics.height();
-    }
-    QRect Rect(const Place& place, int height) const {
-        return {Scale(place.x, baseWidth_, 4), Scale(place.y, baseHeight_, 8), Scale(place.width, baseWidth_, 4),
-                height};
-    }
-    QRect Rect(const Place& place) const { return Rect(place, Scale(place.height, baseHeight_, 8)); }
-
-private:
-    static int Scale(int units, int base, int divisor) { return (units * base + divisor / 2) / divisor; }
-    int baseWidth_;
-    int baseHeight_;
-};
-
 void Fill(QComboBox* box, const std::vector<std::string>& entries, int selected) {
     box->clear();
     for (const std::string& entry : entries) box->addItem(QString::fromStdString(entry));
@@ -81,9 +60,7 @@ DvdDialog::DvdDialog(QWidget* parent, engine::MessageSink showMessage)
                                : [](const std::string& text) { platform::ShowMessage(text); }),
       choice_([this](const std::string& root, int title) { return IdentifyTitle(root, title); }) {
     setWindowTitle(QString::fromLatin1(kCaption));
-    // The template names "System" at 8 points; the window system draws that
-    // face at its own fixed size, which 10 points of the substitute matches.
-    setFont(QFont(QStringLiteral("System"), 10));
+    setFont(SystemDialogFont());
     for (QComboBox** box : {&drive_, &title_, &firstChapter_, &lastChapter_, &subtitle_, &audio_, &audioChannel_})
         *box = new QComboBox(this);
     for (const char* entry : engine::kAudioChannelEntries) audioChannel_->addItem(QString::fromLatin1(entry));
@@ -95,7 +72,7 @@ DvdDialog::DvdDialog(QWidget* parent, engine::MessageSink showMessage)
 
 void DvdDialog::PlaceControls() {
     const DialogUnits units(font());
-    setFixedSize(units.Rect({0, 0, kDialogWidth, kDialogHeight}).size());
+    setFixedSize(units.X(kDialogWidth), units.Y(kDialogHeight));
 
     const struct {
         QComboBox* box;
@@ -110,22 +87,22 @@ void DvdDialog::PlaceControls() {
     for (const auto& [box, id, place] : boxes) {
         box->setObjectName(QString::number(id));
         // The template's height is the opened list's; closed, a box is one line high.
-        box->setGeometry(units.Rect(place, box->sizeHint().height()));
+        box->setGeometry(units.X(place.x), units.Y(place.y), units.X(place.width), box->sizeHint().height());
     }
 
     auto* ok = new controls::XPButton(kOk, this);
     auto* cancel = new controls::XPButton(kCancel, this);
     ok->setText(QStringLiteral("OK"));
     cancel->setText(QStringLiteral("Cancel"));
-    ok->setGeometry(units.Rect(kOkPlace));
-    cancel->setGeometry(units.Rect(kCancelPlace));
+    ok->setGeometry(kOkPlace.In(units));
+    cancel->setGeometry(kCancelPlace.In(units));
     connect(ok, &QPushButton::clicked, this, &DvdDialog::AcceptChoice);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // A hidden default button without a handler: Enter in a box closes nothing.
     auto* unused = new controls::CommandButton(kUnusedDefault, this);
     unused->setText(QStringLiteral("Button1"));
-    unused->setGeometry(units.Rect(kUnusedDefaultPlace));
+    unused->setGeometry(kUnusedDefaultPlace.In(units));
     unused->setDefault(true);
     unused->hide();
 
@@ -133,7 +110,7 @@ void DvdDialog::PlaceControls() {
     discImage->setObjectName(QStringLiteral("discImage"));
     discImage->setText(QStringLiteral("..."));
     discImage->setToolTip(QString::fromLatin1(kDiscImageHint));
-    discImage->setGeometry(units.Rect(kDiscImagePlace));
+    discImage->setGeometry(kDiscImagePlace.In(units));
     connect(discImage, &QPushButton::clicked, this, &DvdDialog::AskForDiscImage);
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kBackground = 129;
 constexpr int kFirstMenuImage = 245;
 constexpr int kLastMenuImage = 263;
 
@@ -29,20 +28,21 @@ void AddBitmap(Sheet& sheet, int number, std::set<int>& shown, const QString& no
     sheet.AddCell(controls::SkinBitmap(number, sheet.DevicePixelRatio()), caption);
 }
 
-void AddButtonImages(Sheet& sheet, const ImageButtonPlace& place, std::set<int>& shown) {
-    AddBitmap(sheet, place.normal, shown, QStringLiteral("%1").arg(QLatin1String(place.caption)));
-    if (place.hover) AddBitmap(sheet, place.hover, shown, QStringLiteral("hover"));
-    if (place.pressed) AddBitmap(sheet, place.pressed, shown, QStringLiteral("pressed"));
+void AddButtonImages(Sheet& sheet, const CaptionedButton& captioned, std::set<int>& shown) {
+    const ui::main_dialog::ImageButton& button = captioned.button;
+    AddBitmap(sheet, button.normal, shown, captioned.caption);
+    if (button.hover) AddBitmap(sheet, button.hover, shown, QStringLiteral("hover"));
+    if (button.pressed) AddBitmap(sheet, button.pressed, shown, QStringLiteral("pressed"));
 }
 
 }  // namespace
 
 void AddBitmapSections(Sheet& sheet) {
-    std::set<int> shown{kBackground};  // the window mock shows the background
+    std::set<int> shown{ui::main_dialog::kBackgroundBitmap};  // the window mock shows the background
 
     sheet.AddSection(QStringLiteral("Image buttons: normal, hover, pressed"));
-    for (const ImageButtonPlace& place : ImageButtonPlaces()) AddButtonImages(sheet, place, shown);
-    AddButtonImages(sheet, kPauseImages, shown);
+    for (const CaptionedButton& button : ImageButtons()) AddButtonImages(sheet, button, shown);
+    AddButtonImages(sheet, PauseButton(), shown);
 
     sheet.AddSection(QStringLiteral("Menu images (16 x 15)"));
     for (int number = kFirstMenuImage; number <= kLastMenuImage; ++number) AddBitmap(sheet, number, shown);

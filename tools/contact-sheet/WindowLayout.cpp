@@ -1,31 +1,46 @@
 #include "WindowLayout.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 
-std::span<const ImageButtonPlace> ImageButtonPlaces() {
-    static constexpr std::array<ImageButtonPlace, 22> kPlaces{{
-        {"File", 13, 24, 40, 38, 135, 139, 136},
-        {"Edit", 48, 24, 77, 38, 141, 142, 140},
-        {"Settings", 84, 24, 134, 38, 151, 152, 150},
-        {"Play menu", 144, 24, 175, 38, 154, 155, 153},
-        {"Convert menu", 180, 24, 228, 38, 157, 158, 156},
-        {"Help", 237, 24, 268, 38, 160, 161, 159},
-        {"min", 656, 3, 675, 18, 197, 0, 196},
-        {"Exit", 696, 2, 713, 18, 195, 0, 194},
-        {"Add", 26, 42, 88, 106, 138, 149, 137},
-        {"Sub", 88, 42, 154, 106, 163, 164, 162},
-        {"Clear", 154, 42, 219, 106, 166, 169, 168},
-        {"Convert", 219, 42, 284, 106, 170, 167, 165},
-        {"Stop", 284, 42, 349, 106, 172, 173, 171},
-        {"dvd", 349, 42, 415, 106, 175, 176, 174},
-        {"website", 415, 42, 481, 106, 177, 178, 179},
-        {"Play", 527, 191, 560, 220, 181, 0, 180},
-        {"StopPlay", 560, 191, 596, 220, 183, 0, 182},
-        {"Play Previous", 596, 191, 633, 220, 185, 0, 184},
-        {"Play Next", 633, 191, 670, 220, 187, 0, 186},
-        {"Save Profile As", 426, 445, 501, 470, 189, 0, 188},
-        {"Browse", 426, 470, 501, 496, 191, 0, 190},
-        {"Cancel", 435, 506, 511, 530, 193, 0, 1017},
-    }};
-    return kPlaces;
+namespace {
+
+namespace layout = ui::main_dialog;
+
+struct Caption {
+    int control;
+    const char* text;
+};
+
+constexpr Caption kCaptions[] = {
+    {1001, "File"},         {1002, "Edit"},      {1003, "Settings"},   {1004, "Play menu"},
+    {1005, "Convert menu"}, {1006, "Help"},      {1014, "min"},        {1000, "Exit"},
+    {1007, "Add"},          {1008, "Sub"},       {1009, "Clear"},      {1010, "Convert"},
+    {1011, "Stop"},         {1012, "dvd"},       {1013, "website"},    {1018, "Play"},
+    {1019, "StopPlay"},     {1020, "Play Previous"}, {1021, "Play Next"}, {1015, "Save Profile As"},
+    {1016, "Browse"},       {1017, "Cancel"},
+};
+
+// The button's caption, its control number where it has none.
+QString CaptionOf(int control) {
+    const auto* found = std::find_if(std::begin(kCaptions), std::end(kCaptions),
+                                     [control](const Caption& caption) { return caption.control == control; });
+    return found != std::end(kCaptions) ? QLatin1String(found->text) : QString::number(control);
+}
+
+CaptionedButton Captioned(const layout::ImageButton& button) { return {CaptionOf(button.control), button}; }
+
+}  // namespace
+
+std::vector<CaptionedButton> ImageButtons() {
+    std::vector<CaptionedButton> buttons;
+    for (const layout::ImageButton& button : layout::kImageButtons) buttons.push_back(Captioned(button));
+    buttons.push_back(
+        Captioned({layout::kPlayButton, layout::kPlayButtonPlace, layout::kPlayNormal, 0, layout::kPlayHover}));
+    return buttons;
+}
+
+CaptionedButton PauseButton() {
+    return {QStringLiteral("Pause"),
+            {layout::kPlayButton, layout::kPlayButtonPlace, layout::kPauseNormal, 0, layout::kPauseHover}};
 }

@@ -1,19 +1,19 @@
-// Where the main window puts its image buttons and which bitmaps they show,
-// for drawing the window from its parts.
+// The main window's image buttons as the sheets draw them, taken from the
+// window's own layout, each with a caption to show beside its images.
 #pragma once
 
-#include <QRect>
-#include <span>
+#include "ui/MainDialogLayout.h"
 
-struct ImageButtonPlace {
-    const char* caption;
-    int left, top, right, bottom;
-    int normal, pressed, hover;  // 0: the normal image
+#include <QString>
+#include <vector>
 
-    QRect Rect() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
+struct CaptionedButton {
+    QString caption;
+    ui::main_dialog::ImageButton button;
 };
 
-std::span<const ImageButtonPlace> ImageButtonPlaces();
+// Every image button of the window, the Play button with its play images.
+std::vector<CaptionedButton> ImageButtons();
 
-// The image sets of the Play button while playback runs (its toggled look).
-inline constexpr ImageButtonPlace kPauseImages{"Pause", 527, 191, 560, 220, 228, 0, 229};
+// The Play button with the images it shows while playback runs.
+CaptionedButton PauseButton();

@@ -7,26 +7,28 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <functional>
-
 #include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace {
 
-constexpr int kBackground = 129;
+namespace layout = ui::main_dialog;
 
-// The image a button shows in the mock: "Add" and "Play Next" under the
-// mouse, "Clear" pressed, the rest at rest.
-int ShownImage(const ImageButtonPlace& place) {
-    const QLatin1String caption(place.caption);
-    if ((caption == QLatin1String("Add") || caption == QLatin1String("Play Next")) && place.hover) return place.hover;
-    if (caption == QLatin1String("Clear") && place.pressed) return place.pressed;
-    return place.normal;
+// The image a button shows in the mock: Add and next Job under the mouse,
+// Clear pressed, the rest at rest.
+int ShownImage(const layout::ImageButton& button) {
+    constexpr int kHovered[] = {1007, 1021};
+    constexpr int kPressed = 1009;
+    if (std::ranges::find(kHovered, button.control) != std::end(kHovered) && button.hover) return button.hover;
+    if (button.control == kPressed && button.pressed) return button.pressed;
+    return button.normal;
 }
 
 void DrawTopStrip(QPainter& painter) {
-    using namespace ui::main_dialog;
+    using namespace layout;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(kStripTextPixelHeight);
     painter.setPen(kStripTextColour);
@@ -41,11 +43,11 @@ void DrawTopStrip(QPainter& painter) {
 
 struct ControlPlace {
     std::function<std::unique_ptr<QWidget>()> make;
-    int left, top, right, bottom;
+    QRect rect;
 };
 
 std::unique_ptr<QWidget> ShutDownBox() {
-    auto box = std::make_unique<QCheckBox>(QStringLiteral("Shut down PC when finished"));
+    auto box = std::make_unique<QCheckBox>(QLatin1String(layout::kShutdownText));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     box->setFont(font);
@@ -55,38 +57,39 @@ std::unique_ptr<QWidget> ShutDownBox() {
 // The controls that are not image buttons, at their places.
 void DrawControls(QPainter& painter) {
     const ControlPlace places[] = {
-        {samples::FileList, 14, 112, 506, 438},
-        {samples::ProfileBox, 81, 449, 421, 462},
-        {samples::FolderBox, 84, 475, 414, 491},
-        {[] { return samples::ProgressBar(62); }, 81, 510, 420, 516},
-        {[] { return samples::ProgressBar(25); }, 81, 520, 420, 526},
-        {samples::PositionSlider, 528, 222, 697, 233},
-        {samples::ClipSlider, 520, 236, 705, 251},
-        {samples::Panel, 518, 267, 708, 506},
-        {ShutDownBox, 520, 514, 709, 526},
+        {samples::FileList, layout::kFileList},
+        {samples::ProfileBox, layout::kProfileBox},
+        {samples::FolderBox, layout::kOutputFolderBox},
+        {[] { return samples::ProgressBar(62); }, layout::kJobProgress},
+        {[] { return samples::ProgressBar(25); }, layout::kRunProgress},
+        {samples::PositionSlider, layout::kPositionSlider},
+        {samples::ClipSlider, layout::kRangeSlider},
+        {samples::Panel, layout::kProfilePanel},
+        {ShutDownBox, layout::kShutdownBox},
     };
     for (const ControlPlace& place : places) {
         std::unique_ptr<QWidget> control = place.make();
         control->setAttribute(Qt::WA_DontShowOnScreen);
-        const QRect rect(place.left, place.top, place.right - place.left, place.bottom - place.top);
-        control->resize(rect.size());
+        control->resize(place.rect.size());
         control->show();
         QApplication::processEvents();
         // Without the window background, so the skin shows where a control leaves it.
-        control->render(&painter, rect.topLeft(), QRegion(), QWidget::DrawChildren);
+        control->render(&painter, place.rect.topLeft(), QRegion(), QWidget::DrawChildren);
     }
 }
 
 }  // namespace
 
 QImage RenderWindowMock(qreal devicePixelRatio) {
-    QImage image(QSize(720, 540) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(layout::kWindowSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::magenta);  // shows through wherever the background fails to cover
     QPainter painter(&image);
-    painter.drawPixmap(0, 0, controls::SkinBitmap(kBackground, devicePixelRatio));
-    for (const ImageButtonPlace& place : ImageButtonPlaces())
-        painter.drawPixmap(place.Rect().topLeft(), controls::SkinBitmap(ShownImage(place), devicePixelRatio));
+    painter.drawPixmap(0, 0, controls::SkinBitmap(layout::kBackgroundBitmap, devicePixelRatio));
+    for (const CaptionedButton& captioned : ImageButtons()) {
+        const layout::ImageButton& button = captioned.button;
+        painter.drawPixmap(button.place.topLeft(), controls::SkinBitmap(ShownImage(button), devicePixelRatio));
+    }
     DrawControls(painter);
     DrawTopStrip(painter);
     return image;

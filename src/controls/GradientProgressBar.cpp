@@ -1,17 +1,12 @@
 #include "controls/GradientProgressBar.h"
 
 #include "controls/ProgressShades.h"
+#include "controls/RgbQColor.h"
 
 #include <QPainter>
 #include <QPalette>
 
 namespace controls {
-namespace {
-
-QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
-Rgb ToRgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
-
-}  // namespace
 
 GradientProgressBar::GradientProgressBar(QWidget* parent) : QProgressBar(parent) {
     setTextVisible(false);

@@ -3,16 +3,11 @@
 // the bar is done, and the tube's highlight and shadow lines.
 #pragma once
 
+#include "controls/Rgb.h"
+
 #include <vector>
 
 namespace controls {
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // Adds `amount` to each channel that stays at most 255 after the addition;
 // the others keep their value.

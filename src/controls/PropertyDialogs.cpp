@@ -1,5 +1,7 @@
 #include "controls/PropertyDialogs.h"
 
+#include "controls/RgbQColor.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -13,9 +15,9 @@ constexpr char kFileDialogFilter[] = "Gif Files (*.gif)";
 }  // namespace
 
 std::optional<RgbColour> StandardPropertyDialogs::PickColour(RgbColour initial, QWidget* owner) {
-    const QColor colour = QColorDialog::getColor(QColor(initial.red, initial.green, initial.blue), owner);
+    const QColor colour = QColorDialog::getColor(ToQColor(initial), owner);
     if (!colour.isValid()) return std::nullopt;
-    return RgbColour{colour.red(), colour.green(), colour.blue()};
+    return ToRgb(colour);
 }
 
 std::optional<std::string> StandardPropertyDialogs::PickFontFace(QWidget* owner) {

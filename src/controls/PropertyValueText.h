@@ -2,6 +2,8 @@
 // a combo row, a colour value and the folder a file row's dialog opens in.
 #pragma once
 
+#include "controls/Rgb.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +19,7 @@ std::vector<std::string> SplitChoices(std::string_view choices);
 // first one when several are; -1 when none is.
 int FindChoice(const std::vector<std::string>& choices, std::string_view value);
 
-struct RgbColour {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const RgbColour&) const = default;
-};
+using RgbColour = Rgb;
 
 // The colour a colour row's value names in the form "RGB(r,g,b)": the red
 // number starts at the fifth character and ends at the next ",", green ends

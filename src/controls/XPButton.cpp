@@ -2,14 +2,13 @@
 
 #include <QPainter>
 
+#include "controls/RgbQColor.h"
 #include "controls/XPButtonShades.h"
 
 namespace controls {
 namespace {
 
 using namespace xp_button;
-
-QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 }  // namespace
 
@@ -28,10 +27,10 @@ void XPButton::paintEvent(QPaintEvent*) {
     const QRect face = FaceRect(rect());
     for (int row = 0; row < face.height(); ++row)
         painter.fillRect(face.left(), face.top() + row, face.width(), 1,
-                         ColourOf(ShadeColour(ShadeOfRow(row, face.height()), hot, emphasised)));
+                         ToQColor(ShadeColour(ShadeOfRow(row, face.height()), hot, emphasised)));
 
     if (hot || focused)
-        for (const FrameBand& band : FrameBands(face)) painter.fillRect(band.rect, ColourOf(hot ? band.hot : band.focus));
+        for (const FrameBand& band : FrameBands(face)) painter.fillRect(band.rect, ToQColor(hot ? band.hot : band.focus));
 
     PaintCaption(painter, face);
 }
@@ -46,7 +45,7 @@ void XPButton::PaintCaption(QPainter& painter, QRect face) const {
     const QSize size = painter.fontMetrics().size(flags, caption);
     const QRect box(CaptionOrigin(face, size, isDown()), size);
     if (isEnabled()) {
-        painter.setPen(ColourOf(kCaptionColour));
+        painter.setPen(ToQColor(kCaptionColour));
         painter.drawText(box, flags, caption);
         return;
     }

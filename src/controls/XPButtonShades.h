@@ -3,6 +3,8 @@
 // goes. Plain functions, no widgets.
 #pragma once
 
+#include "controls/Rgb.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -10,14 +12,6 @@
 #include <array>
 
 namespace controls::xp_button {
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 inline constexpr int kShadeCount = 64;
 

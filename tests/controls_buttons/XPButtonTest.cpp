@@ -10,6 +10,7 @@
 namespace {
 
 using namespace controls::xp_button;
+using controls::Rgb;
 using button_tests::Painted;
 
 QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }

@@ -1,19 +1,13 @@
 #include "app/BatchMode.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/BatchHosts.h"
+#include "app/ConverterSession.h"
 #include "app/RunState.h"
 #include "app/Settings.h"
-#include "engine/BatchRunner.h"
 #include "engine/ExchangeIdentifier.h"
-#include "model/ByteStream.h"
-#include "model/CommandHost.h"
-#include "model/JobCommands.h"
-#include "model/ModelTexts.h"
-#include "model/ProfileRows.h"
-#include "model/ProjectFile.h"
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
 #include "platform/PowerControl.h"
@@ -22,91 +16,72 @@
 namespace app {
 namespace {
 
-constexpr char kErrorPrefix[] = "zelvane: ";
-
-// The list commands' view of the command line: the files, the profile and
-// the output folder come from the options; messages go to standard error.
-class BatchCommandHost final : public model::CommandHost {
+// The command line's front end: the session with the terminal as its run
+// host, its own hosts for the list commands and the (never shown) preview.
+// The session only keeps references to the hosts until a command runs, so
+// they may be built after it; the terminal needs the session's Jobs.
+class BatchFrontEnd {
 public:
-    BatchCommandHost(const BatchOptions& options, const Settings& settings, Console& console)
-        : options_(options), settings_(settings), console_(console) {}
+    BatchFrontEnd(const BatchOptions& options, Settings& settings, Console& console)
+        : session_(settings, KeepSettingsFile, progress_, noPreview_, power_),
+          progress_(console, session_.Jobs()),
+          noPreview_(console),
+          commands_(options, session_, console),
+          console_(console) {}
 
-    app::RunState CurrentRunState() override { return GetRunState(noRun_); }
-    void StopPreview() override {}
-    void ShowMessage(const std::string& text) override {
-        ++messageCount_;
-        lastMessage_ = text;
-        console_.err << kErrorPrefix << text << std::endl;
-    }
-    std::string OutputFolder() override { return options_.outputFolder.value_or(settings_.OutputPath); }
-    int ProfileSelection() override { return options_.profile; }
-    int SelectedRow() override { return -1; }
-    std::vector<std::string> ChooseFiles(model::FileDialogKind kind) override {
-        if (kind == model::FileDialogKind::SourceFiles) return options_.files;
-        if (kind == model::FileDialogKind::OpenProject && options_.projectFile) return {*options_.projectFile};
-        return {};
-    }
-    std::optional<model::DvdSelection> ChooseDvdTitle() override { return std::nullopt; }
+    // Fills the list as the window's commands do; false when something the
+    // user asked for was left out, after saying what.
+    bool OpenProject(const std::string& path);
+    bool AddFiles();
 
-    int MessageCount() const { return messageCount_; }
-    const std::string& LastMessage() const { return lastMessage_; }
+    // Converts the list, taking Ctrl+C and a request to end (SIGTERM, SIGHUP)
+    // as Stop; true when one came.
+    bool ConvertWatchingCtrlC();
+
+    const engine::RunSummary& LastRun() { return session_.Runner().LastRun(); }
 
 private:
-    const BatchOptions& options_;
-    const Settings& settings_;
+    // The command line never writes the settings file.
+    static bool KeepSettingsFile() { return false; }
+
+    // Never asked for: the command line does not power the computer off.
+    platform::SystemPowerControl power_;
+    ConverterSession session_;
+    TerminalProgress progress_;
+    NoPreviewHost noPreview_;
+    BatchCommandHost commands_;
     Console& console_;
-    ConversionState noRun_;
-    int messageCount_ = 0;
-    std::string lastMessage_;
 };
 
-// The number of Jobs a project file holds (its first four bytes).
-std::uint32_t StoredJobCount(const std::string& path) {
-    std::uint32_t count = 0;
-    model::ReadFile(path, [&](model::ByteReader& reader) { return reader.Read(count); });
-    return count;
-}
-
-// Each loader fills the list as the window's command does and returns false
-// when something the user asked for was left out, after saying what.
-bool LoadProject(model::JobList& jobs, BatchCommandHost& commands, const std::string& path, Console& console) {
-    model::OpenProject(jobs, commands);
-    if (commands.MessageCount() > 0 && commands.LastMessage() == model::texts::kFailed) {
-        console.err << kErrorPrefix << "the project file is damaged; its entries before the damage are converted: "
-                    << path << std::endl;
+bool BatchFrontEnd::OpenProject(const std::string& path) {
+    const model::ProjectOpening opening = session_.OpenProject(commands_);
+    if (!opening.opened) return false;
+    if (opening.damaged) {
+        console_.err << kErrorPrefix << "the project file is damaged; its entries before the damage are converted: "
+                     << path << std::endl;
         return false;
     }
-    const std::uint32_t stored = StoredJobCount(path);
-    if (static_cast<std::uint32_t>(jobs.Count()) < stored) {
-        console.err << kErrorPrefix << "left out " << stored - static_cast<std::uint32_t>(jobs.Count()) << " of the "
-                    << stored << " entries of the project: their source files do not exist or their output is not an "
-                    << "mp4 or mp3 file" << std::endl;
+    if (opening.leftOut > 0) {
+        console_.err << kErrorPrefix << "left out " << opening.leftOut << " of the " << opening.stored
+                     << " entries of the project: their source files do not exist or their output is not an "
+                     << "mp4 or mp3 file" << std::endl;
         return false;
     }
     return true;
 }
 
-bool AddSourceFiles(model::JobList& jobs, BatchCommandHost& commands, const std::vector<std::string>& files,
-                    Console& console) {
-    engine::EngineExchange exchange;
-    engine::ExchangeIdentifier identifier(exchange,
-                                          [&](const std::string& text) { commands.ShowMessage(text); });
-    model::AddFiles(jobs, commands, identifier, model::InitialProfileRows());
-    // A refusal has been shown already; otherwise a file missing from the
-    // list is one the engine could not identify.
-    const bool refused = commands.MessageCount() > 0;
-    bool everyFile = true;
-    for (const std::string& path : files) {
-        if (jobs.FindSource(path) >= 0) continue;
-        everyFile = false;
-        if (!refused) console.err << kErrorPrefix << "cannot identify " << path << "; it is left out" << std::endl;
+bool BatchFrontEnd::AddFiles() {
+    engine::ExchangeIdentifier identifier(session_.Exchange(),
+                                          [this](const std::string& text) { commands_.ShowMessage(text); });
+    const model::AddedFiles added = session_.AddFiles(commands_, identifier);
+    for (const std::string& path : added.unidentified) {
+        console_.err << kErrorPrefix << "cannot identify " << path << "; it is left out" << std::endl;
     }
-    return everyFile;
+    return !added.refused && added.unidentified.empty();
 }
 
-// Converts the list, taking Ctrl+C and a request to end (SIGTERM, SIGHUP) as
-// Stop; true when one came.
-bool ConvertWatchingCtrlC(engine::BatchRunner& runner, TerminalProgress& progress) {
+bool BatchFrontEnd::ConvertWatchingCtrlC() {
+    engine::BatchRunner& runner = session_.Runner();
     platform::InterruptWatch interrupts;   // before the run, so its engines ignore Ctrl+C too
     bool interrupted = false;
     runner.Convert();
@@ -115,7 +90,7 @@ bool ConvertWatchingCtrlC(engine::BatchRunner& runner, TerminalProgress& progres
             interrupted = true;
             runner.Stop();
         }
-        progress.Tick(runner);
+        progress_.Tick(runner);
     }
     runner.WaitForEnd();
     return interrupted;
@@ -138,30 +113,21 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
     // The exchange files are shared: one converter at a time.
     platform::InstanceLock instanceLock;
     if (!instanceLock.Acquire(platform::ExchangeFolder())) {
-        console.err << kErrorPrefix << "another copy of the converter is running" << std::endl;
+        PrintError(console, "another copy of the converter is running");
         return kBatchFailed;
     }
     Settings settings;
     const std::string settingsFile = GetSettingsFilePath(platform::ProgramFolder());
     if (!LoadSettings(settings, settingsFile)) {
-        console.err << kErrorPrefix << "cannot read the settings file " << settingsFile
-                    << "; the default settings are used" << std::endl;
+        PrintError(console, "cannot read the settings file " + settingsFile + "; the default settings are used");
     }
 
-    model::JobList jobs;
-    BatchCommandHost commands(options, settings, console);
-    const bool everythingLoaded = options.projectFile
-                                      ? LoadProject(jobs, commands, *options.projectFile, console)
-                                      : AddSourceFiles(jobs, commands, options.files, console);
+    BatchFrontEnd frontEnd(options, settings, console);
+    const bool everythingLoaded =
+        options.projectFile ? frontEnd.OpenProject(*options.projectFile) : frontEnd.AddFiles();
+    const bool interrupted = frontEnd.ConvertWatchingCtrlC();
 
-    TerminalProgress progress(console, jobs);
-    ConversionState state;
-    // Never asked for: the command line does not power the computer off.
-    platform::SystemPowerControl power;
-    engine::BatchRunner runner(jobs, state, settings, progress, power);
-    const bool interrupted = ConvertWatchingCtrlC(runner, progress);
-
-    const engine::RunSummary& run = runner.LastRun();
+    const engine::RunSummary& run = frontEnd.LastRun();
     if (run.refused || !run.failedJobs.empty() || !everythingLoaded) return kBatchFailed;
     if (interrupted) return kBatchInterrupted;
     return run.AllComplete() ? kBatchSucceeded : kBatchFailed;

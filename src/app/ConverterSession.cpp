@@ -1,10 +1,8 @@
 #include "app/ConverterSession.h"
 
 #include "engine/ExchangeIdentifier.h"
-#include "model/JobCommands.h"
 #include "model/OutputPaths.h"
 #include "model/ProfileFile.h"
-#include "model/ProjectFile.h"
 #include "platform/Paths.h"
 
 namespace app {
@@ -19,8 +17,8 @@ ConverterSession::ConverterSession(Settings& settings, std::function<bool()> sav
     exchange_.Bind(platform::ExchangeFolder());
 }
 
-void ConverterSession::AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier) {
-    model::AddFiles(jobs_, host, identifier, panel_.rows);
+model::AddedFiles ConverterSession::AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier) {
+    return model::AddFiles(jobs_, host, identifier, panel_.rows);
 }
 
 void ConverterSession::AddDvdTitle(model::CommandHost& host) {
@@ -32,7 +30,9 @@ void ConverterSession::RemoveSelectedJob(model::CommandHost& host) { model::Remo
 
 bool ConverterSession::ClearJobs(model::CommandHost& host) { return model::ClearJobs(jobs_, host); }
 
-void ConverterSession::OpenProject(model::CommandHost& host) { model::OpenProject(jobs_, host); }
+model::ProjectOpening ConverterSession::OpenProject(model::CommandHost& host) {
+    return model::OpenProject(jobs_, host);
+}
 
 void ConverterSession::SaveProject(model::CommandHost& host) { model::SaveProject(jobs_, host); }
 

@@ -20,9 +20,11 @@
 #include "engine/EngineExchange.h"
 #include "engine/PreviewPlayer.h"
 #include "model/CommandHost.h"
+#include "model/JobCommands.h"
 #include "model/JobList.h"
 #include "model/MediaIdentifier.h"
 #include "model/ProfilePanel.h"
+#include "model/ProjectFile.h"
 
 namespace app {
 
@@ -49,13 +51,13 @@ public:
     const std::string& OutputFolder() const { return settings_.OutputPath; }
 
     // The list commands. Adding identifies each file through `identifier`.
-    void AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier);
+    model::AddedFiles AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier);
     void AddDvdTitle(model::CommandHost& host);
     void RemoveSelectedJob(model::CommandHost& host);
     bool ClearJobs(model::CommandHost& host);
 
     // Projects and profiles.
-    void OpenProject(model::CommandHost& host);
+    model::ProjectOpening OpenProject(model::CommandHost& host);
     void SaveProject(model::CommandHost& host);
     model::PanelChange ApplyPreset(model::CommandHost& host);
     model::PanelChange LoadProfile(model::CommandHost& host);

@@ -56,16 +56,22 @@ std::string DriveLetterOf(std::string root) {
 
 }  // namespace
 
-void AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
-              const ProfileRows& panelRows) {
-    if (!PassRunStateGuard(host)) return;
+AddedFiles AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
+                    const ProfileRows& panelRows) {
+    AddedFiles result;
+    result.refused = true;
+    if (!PassRunStateGuard(host)) return result;
     const std::optional<NewJobTarget> target = ReadNewJobTarget(host, panelRows);
-    if (!target) return;
+    if (!target) return result;
+    result.refused = false;
 
     for (const std::string& path : host.ChooseFiles(FileDialogKind::SourceFiles)) {
         if (jobs.FindSource(path) >= 0) continue;
         const std::optional<MediaFacts> facts = identifier.IdentifyFile(path);
-        if (!facts) continue;
+        if (!facts) {
+            result.unidentified.push_back(path);
+            continue;
+        }
 
         auto job = std::make_unique<Job>();
         job->sourcePath = path;
@@ -75,7 +81,9 @@ void AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
         job->endTime = FormatTimeText(facts->duration);
         FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);
         jobs.Append(std::move(job));
+        ++result.added;
     }
+    return result;
 }
 
 void AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,

@@ -2,6 +2,9 @@
 // Threads: user-interface thread only.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/CommandHost.h"
 #include "model/JobList.h"
 #include "model/MediaIdentifier.h"
@@ -9,9 +12,18 @@
 
 namespace model {
 
+// What adding files did. `refused`: the run-state guard, a missing output
+// folder or a missing profile refused the command (after saying so), and
+// nothing was asked or added.
+struct AddedFiles {
+    bool refused = false;
+    int added = 0;
+    std::vector<std::string> unidentified;   // chosen files the identifier did not recognise, in order
+};
+
 // Adds a Job for every chosen file that is not in the list yet and that the
 // identifier recognises, with the settings of the profile box's entry.
-void AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
+AddedFiles AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
               const ProfileRows& panelRows);
 
 // Adds a Job for the title chosen in the DVD dialog; an earlier Job of the

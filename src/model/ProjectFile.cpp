@@ -50,30 +50,41 @@ std::string SerializeProject(const JobList& jobs) {
     return writer.Bytes();
 }
 
-bool ReadProjectInto(ByteReader& reader, JobList& jobs) {
-    std::uint32_t count = 0;
-    if (!reader.Read(count)) return false;
-    for (std::uint32_t i = 0; i < count; ++i) {
+ProjectReading ReadProjectInto(ByteReader& reader, JobList& jobs) {
+    ProjectReading reading;
+    reading.damaged = true;
+    if (!reader.Read(reading.stored)) return reading;
+    for (std::uint32_t i = 0; i < reading.stored; ++i) {
         auto job = std::make_unique<Job>();
-        if (!ReadRecord<Job>(reader, *job, kJobRecord)) return false;
-        if (!IsUsableRecord(*job)) continue;
+        if (!ReadRecord<Job>(reader, *job, kJobRecord)) return reading;
+        if (!IsUsableRecord(*job)) {
+            ++reading.leftOut;
+            continue;
+        }
         KeepOffTakenNames(*job, jobs);
         jobs.Append(std::move(job));
+        ++reading.kept;
     }
-    return true;
+    reading.damaged = false;
+    return reading;
 }
 
 void SaveProject(const JobList& jobs, CommandHost& host) {
     SaveToChosenFile(host, FileDialogKind::SaveProject, SerializeProject(jobs));
 }
 
-void OpenProject(JobList& jobs, CommandHost& host) {
+ProjectOpening OpenProject(JobList& jobs, CommandHost& host) {
+    ProjectOpening opening;
     const std::optional<std::string> path = ChooseOneFile(host, FileDialogKind::OpenProject);
-    if (!path) return;
-    if (!ClearJobs(jobs, host)) return;
-    if (!ReadFile(*path, [&](ByteReader& reader) { return ReadProjectInto(reader, jobs); })) {
-        host.ShowMessage(texts::kFailed);
-    }
+    if (!path || !ClearJobs(jobs, host)) return opening;
+    opening.opened = true;
+    opening.damaged = true;   // stays so when the file cannot be opened at all
+    ReadFile(*path, [&](ByteReader& reader) {
+        static_cast<ProjectReading&>(opening) = ReadProjectInto(reader, jobs);
+        return !opening.damaged;
+    });
+    if (opening.damaged) host.ShowMessage(texts::kFailed);
+    return opening;
 }
 
 }  // namespace model

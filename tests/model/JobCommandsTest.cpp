@@ -19,9 +19,9 @@ class JobCommandsTest : public ::testing::Test {
 protected:
     JobCommandsTest() { jobs.SetObserver(&observer); }
 
-    void Add(std::vector<std::string> paths) {
+    AddedFiles Add(std::vector<std::string> paths) {
         host.chosenFiles[FileDialogKind::SourceFiles] = std::move(paths);
-        AddFiles(jobs, host, identifier, rows);
+        return AddFiles(jobs, host, identifier, rows);
     }
 
     void Identify(const std::string& path, double duration = 61.5, int width = 640, int height = 480) {
@@ -97,15 +97,21 @@ TEST(OutputNamesTest, AnOutputIsNeverASourceFile) {
 
 TEST_F(JobCommandsTest, SourceAlreadyInTheListIsSkippedSilently) {
     Identify("/in/a.avi");
-    Add({"/in/a.avi"});
-    Add({"/in/a.avi", "/in/a.avi"});
+    EXPECT_EQ(Add({"/in/a.avi"}).added, 1);
+    const AddedFiles again = Add({"/in/a.avi", "/in/a.avi"});
+    EXPECT_FALSE(again.refused);
+    EXPECT_EQ(again.added, 0);
+    EXPECT_TRUE(again.unidentified.empty());
     EXPECT_EQ(jobs.Count(), 1);
     EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(JobCommandsTest, UnidentifiedFilesAreLeftOutAndTheOthersAdded) {
     Identify("/in/b.avi");
-    Add({"/in/unknown.avi", "/in/b.avi"});
+    const AddedFiles added = Add({"/in/unknown.avi", "/in/b.avi", "/in/other.avi"});
+    EXPECT_FALSE(added.refused);
+    EXPECT_EQ(added.added, 1);
+    EXPECT_EQ(added.unidentified, (std::vector<std::string>{"/in/unknown.avi", "/in/other.avi"}));
     ASSERT_EQ(jobs.Count(), 1);
     EXPECT_EQ(jobs.At(0).sourcePath, "/in/b.avi");
     EXPECT_TRUE(host.messages.empty());
@@ -193,10 +199,10 @@ TEST_F(JobCommandsTest, CustomizedProfileCopiesThePanelRows) {
 
 TEST_F(JobCommandsTest, RefusalsComeBeforeAnyDialog) {
     host.profileSelection = -1;
-    Add({"/in/a.avi"});
+    EXPECT_TRUE(Add({"/in/a.avi"}).refused);
     host.outputFolder = "";
     host.profileSelection = 0;
-    Add({"/in/a.avi"});
+    EXPECT_TRUE(Add({"/in/a.avi"}).refused);
     EXPECT_EQ(host.messages, (std::vector<std::string>{texts::kSelectProfile, texts::kNoOutputFolder}));
     EXPECT_TRUE(host.dialogsShown.empty());
     EXPECT_TRUE(jobs.Empty());
@@ -211,7 +217,7 @@ TEST_F(JobCommandsTest, WhileConvertingEveryListCommandOnlyRefuses) {
     host.dvdSelection = Dvd("E:\\", 1);
     identifier.lastTitle = MediaFacts{100.0, 720, 576};
 
-    Add({"/in/b.avi"});
+    EXPECT_TRUE(Add({"/in/b.avi"}).refused);
     AddDvdTitle(jobs, host, identifier, rows);
     RemoveSelectedJob(jobs, host);
     EXPECT_FALSE(ClearJobs(jobs, host));

@@ -79,9 +79,9 @@ protected:
         SaveProject(jobs, host);
     }
 
-    void Open(const std::filesystem::path& file) {
+    ProjectOpening Open(const std::filesystem::path& file) {
         host.chosenFiles[FileDialogKind::OpenProject] = {file.string()};
-        OpenProject(jobs, host);
+        return OpenProject(jobs, host);
     }
 
     testing_support::TempFolder folder;
@@ -95,7 +95,10 @@ TEST_F(ProjectFileTest, EmptyListIsFourZeroBytes) {
     EXPECT_EQ(ReadText(folder / "empty.vpt"), std::string(4, '\0'));
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kSaved});
     Append(MakeJob(1, Source("a.avi")));
-    Open(folder / "empty.vpt");
+    const ProjectOpening opening = Open(folder / "empty.vpt");
+    EXPECT_TRUE(opening.opened);
+    EXPECT_FALSE(opening.damaged);
+    EXPECT_EQ(opening.stored, 0u);
     EXPECT_TRUE(jobs.Empty());
 }
 
@@ -122,9 +125,12 @@ TEST_F(ProjectFileTest, SaveAndReopenRestoresEveryField) {
     observer.events.clear();
     host.messages.clear();
 
-    Open(folder / "list.vpt");
+    const ProjectOpening opening = Open(folder / "list.vpt");
 
     EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(opening.kept, 2);
+    EXPECT_EQ(opening.leftOut, 0);
+    EXPECT_EQ(opening.Lost(), 0u);
     ASSERT_EQ(jobs.Count(), 2);
     EXPECT_EQ(jobs.At(0), saved[0]);
     EXPECT_EQ(jobs.At(1), saved[1]);
@@ -139,8 +145,12 @@ TEST_F(ProjectFileTest, JobsOfMissingSourcesAndDvdTitlesAreDropped) {
     Save(folder / "list.vpt");
     std::filesystem::remove(folder / "second.avi");
 
-    Open(folder / "list.vpt");
+    const ProjectOpening opening = Open(folder / "list.vpt");
 
+    EXPECT_EQ(opening.stored, 4u);
+    EXPECT_EQ(opening.kept, 2);
+    EXPECT_EQ(opening.leftOut, 2);
+    EXPECT_FALSE(opening.damaged);
     ASSERT_EQ(jobs.Count(), 2);
     EXPECT_EQ(jobs.At(0).sourcePath, (folder / "first.avi").string());
     EXPECT_EQ(jobs.At(1).sourcePath, (folder / "third.avi").string());
@@ -166,8 +176,9 @@ TEST_F(ProjectFileTest, JobsWithAnUnusableOutputAreDropped) {
         job.outputPath = c.outputPath;
         Append(job);
         Save(folder / "list.vpt");
-        Open(folder / "list.vpt");
+        const ProjectOpening opening = Open(folder / "list.vpt");
         EXPECT_EQ(jobs.Count(), c.kept ? 1 : 0) << c.outputFormat << " " << c.outputPath;
+        EXPECT_EQ(opening.leftOut, c.kept ? 0 : 1) << c.outputFormat << " " << c.outputPath;
     }
 }
 
@@ -198,19 +209,23 @@ TEST_F(ProjectFileTest, DamagedFileKeepsTheJobsReadBeforeTheDamage) {
     const struct {
         std::string bytes;
         int jobsKept;
+        std::uint32_t jobsLost;
     } cases[] = {
-        {good.substr(0, 4 + 2 * recordSize + 10), 2},   // ends in the third record
-        {good.substr(0, 4 + recordSize - 1), 0},         // ends one byte early
-        {good.substr(0, 2), 0},                          // not even a count
+        {good.substr(0, 4 + 2 * recordSize + 10), 2, 1},   // ends in the third record
+        {good.substr(0, 4 + recordSize - 1), 0, 3},         // ends one byte early
+        {good.substr(0, 2), 0, 0},                          // not even a count
         // The first string of the second record claims more than remains.
-        {good.substr(0, 4 + recordSize) + std::string("\xFF\xFF\xFF\xF0\xFF\xFF\xFF", 7), 1},
+        {good.substr(0, 4 + recordSize) + std::string("\xFF\xFF\xFF\xF0\xFF\xFF\xFF", 7), 1, 2},
         // A count of four billion with three records.
-        {std::string("\xFF\xFF\xFF\xFF", 4) + good.substr(4), 3},
+        {std::string("\xFF\xFF\xFF\xFF", 4) + good.substr(4), 3, 0xFFFFFFFFu - 3},
     };
     for (const auto& c : cases) {
         WriteText(folder / "bad.vpt", c.bytes);
         host.messages.clear();
-        Open(folder / "bad.vpt");
+        const ProjectOpening opening = Open(folder / "bad.vpt");
+        EXPECT_TRUE(opening.damaged) << c.bytes.size();
+        EXPECT_EQ(opening.kept, c.jobsKept) << c.bytes.size();
+        EXPECT_EQ(opening.Lost(), c.jobsLost) << c.bytes.size();
         EXPECT_EQ(jobs.Count(), c.jobsKept) << c.bytes.size();
         EXPECT_EQ(host.messages, std::vector<std::string>{texts::kFailed}) << c.bytes.size();
     }
@@ -221,7 +236,9 @@ TEST_F(ProjectFileTest, UnopenableFilesFail) {
     Save(folder / "missing folder" / "x.vpt");
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kFailed});
     host.messages.clear();
-    Open(folder / "missing.vpt");
+    const ProjectOpening opening = Open(folder / "missing.vpt");
+    EXPECT_TRUE(opening.opened);
+    EXPECT_TRUE(opening.damaged);
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kFailed});
     EXPECT_TRUE(jobs.Empty());
 }
@@ -231,7 +248,7 @@ TEST_F(ProjectFileTest, OpeningWhileConvertingOnlyRefuses) {
     Save(folder / "list.vpt");
     host.messages.clear();
     host.runState = app::RunState::Converting;
-    Open(folder / "list.vpt");
+    EXPECT_FALSE(Open(folder / "list.vpt").opened);
     EXPECT_EQ(jobs.Count(), 1);
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kStopConverting});
 }

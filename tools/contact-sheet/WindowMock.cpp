@@ -58,7 +58,8 @@ std::unique_ptr<QWidget> ShutDownBox() {
 void DrawControls(QPainter& painter) {
     const ControlPlace places[] = {
         {samples::FileList, layout::kFileList},
-        {samples::ProfileBox, layout::kProfileBox},
+        // The window gives the closed box 8 more pixels than its place.
+        {samples::ProfileBox, layout::kProfileBox.adjusted(0, 0, 0, 8)},
         {samples::FolderBox, layout::kOutputFolderBox},
         {[] { return samples::ProgressBar(62); }, layout::kJobProgress},
         {[] { return samples::ProgressBar(25); }, layout::kRunProgress},

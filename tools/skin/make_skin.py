@@ -132,9 +132,10 @@ def build_background():
     # Bottom strip: profile, output folder and progress.
     add((8, 442, 512, 535), rect(8.5, 442.5, 502, 91, "url(#strip)", "#B6C5DF", rx=4)
         + line(12, 443.5, 507, 443.5, "#C7D3E7"))
-    for y, label in ((459.5, "Profile"), (487, "Output"), (522, "Progress")):
+    for y, label in ((463.5, "Profile"), (487, "Output"), (522, "Progress")):
         add((16, y - 10, 80, y + 3), text(18, y, label, anchor="start"))
-    add((78, 446, 424, 465), field_frame(81, 449, 421, 462))
+    # The profile box stands 8 pixels taller than its place: the closed box's height.
+    add((78, 446, 424, 473), field_frame(81, 449, 421, 470))
     add((81, 472, 417, 494), field_frame(84, 475, 414, 491))
     for top in (510, 520):
         add((78, top - 3, 423, top + 9), field_frame(81, top, 420, top + 6, rx=2))

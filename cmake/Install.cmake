@@ -55,7 +55,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelvane)
 set(CPACK_PACKAGE_VENDOR Zelvane)
-set(CPACK_PACKAGE_CONTACT "Zelvane <support@zelvane.example>")
+# The maker's support address, from the one place the program keeps it.
+file(STRINGS "${PROJECT_SOURCE_DIR}/src/ui/MakerInfo.h" support_line REGEX "kSupportAddress\\[\\] = ")
+string(REGEX REPLACE ".*\"(.+)\".*" "\\1" support_address "${support_line}")
+set(CPACK_PACKAGE_CONTACT "Orvelle <${support_address}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batch video converter for the iPod and MP3")
 set(CPACK_PACKAGE_DESCRIPTION
   "Converts a list of video files and DVD titles in one run, each with its own profile: iPod MP4 with MPEG-4 or H.264 video and AAC audio, or MP3 audio only.")

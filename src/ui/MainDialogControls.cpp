@@ -43,7 +43,7 @@ void MakeBottomArea(QWidget& window, MainDialogControls& made) {
     made.profileBox = new controls::FlatComboBox(&window);
     for (std::size_t entry = 0; entry + 1 < model::texts::kProfileBoxEntries.size(); ++entry)
         made.profileBox->addItem(QString::fromLatin1(model::texts::kProfileBoxEntries[entry]));
-    made.profileBox->setGeometry(layout::kProfileBox.adjusted(0, 0, 0, 8));
+    made.profileBox->setGeometry(layout::kProfileBoxClosed);
     made.profileBox->setCurrentIndex(0);
 
     made.outputFolderBox = new controls::KeylessEdit(&window);

@@ -72,7 +72,10 @@ inline constexpr int kPlayNormal = 181, kPlayHover = 180;
 inline constexpr int kPauseNormal = 228, kPauseHover = 229;
 
 inline constexpr QRect kFileList = Edges(14, 112, 506, 438);
+// The profile box's place holds its edit part only; the closed box the
+// window shows is as tall as its font needs.
 inline constexpr QRect kProfileBox = Edges(81, 449, 421, 462);
+inline constexpr QRect kProfileBoxClosed = kProfileBox.adjusted(0, 0, 0, 8);
 inline constexpr QRect kOutputFolderBox = Edges(84, 475, 414, 491);
 inline constexpr QRect kJobProgress = Edges(81, 510, 420, 516);
 inline constexpr QRect kRunProgress = Edges(81, 520, 420, 526);

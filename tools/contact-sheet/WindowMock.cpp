@@ -59,7 +59,7 @@ void DrawControls(QPainter& painter) {
     const ControlPlace places[] = {
         {samples::FileList, layout::kFileList},
         // The window gives the closed box 8 more pixels than its place.
-        {samples::ProfileBox, layout::kProfileBox.adjusted(0, 0, 0, 8)},
+        {samples::ProfileBox, layout::kProfileBoxClosed},
         {samples::FolderBox, layout::kOutputFolderBox},
         {[] { return samples::ProgressBar(62); }, layout::kJobProgress},
         {[] { return samples::ProgressBar(25); }, layout::kRunProgress},

@@ -6,7 +6,7 @@ namespace app {
 
 void PrintError(Console& console, std::string_view text) { console.err << kErrorPrefix << text << std::endl; }
 
-RunState BatchCommandHost::CurrentRunState() { return GetRunState(session_.State()); }
+model::RunState BatchCommandHost::CurrentRunState() { return engine::GetRunState(session_.State()); }
 
 std::string BatchCommandHost::OutputFolder() { return options_.outputFolder.value_or(session_.OutputFolder()); }
 

@@ -29,7 +29,7 @@ public:
     BatchCommandHost(const BatchOptions& options, ConverterSession& session, Console& console)
         : options_(options), session_(session), console_(console) {}
 
-    RunState CurrentRunState() override;
+    model::RunState CurrentRunState() override;
     // No preview plays on the command line.
     void StopPreview() override {}
     void ShowMessage(const std::string& text) override { PrintError(console_, text); }

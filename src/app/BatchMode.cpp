@@ -5,8 +5,7 @@
 
 #include "app/BatchHosts.h"
 #include "app/ConverterSession.h"
-#include "app/RunState.h"
-#include "app/Settings.h"
+#include "app/SettingsFile.h"
 #include "engine/ExchangeIdentifier.h"
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
@@ -22,7 +21,7 @@ namespace {
 // they may be built after it; the terminal needs the session's Jobs.
 class BatchFrontEnd {
 public:
-    BatchFrontEnd(const BatchOptions& options, Settings& settings, Console& console)
+    BatchFrontEnd(const BatchOptions& options, model::Settings& settings, Console& console)
         : session_(settings, KeepSettingsFile, progress_, noPreview_, power_),
           progress_(console, session_.Jobs()),
           noPreview_(console),
@@ -116,7 +115,7 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
         PrintError(console, "another copy of the converter is running");
         return kBatchFailed;
     }
-    Settings settings;
+    model::Settings settings;
     const std::string settingsFile = GetSettingsFilePath(platform::ProgramFolder());
     if (!LoadSettings(settings, settingsFile)) {
         PrintError(console, "cannot read the settings file " + settingsFile + "; the default settings are used");

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/SettingsFile.h"
+
 namespace app {
 
 ConverterApp::ConverterApp(const std::string& programFolder, std::string exchangeFolder)

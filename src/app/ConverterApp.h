@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Settings.h"
+#include "model/Settings.h"
 #include "platform/InstanceLock.h"
 
 namespace app {
@@ -48,8 +48,8 @@ public:
     // Returns the process's exit code.
     int Run(AppHost& host);
 
-    Settings& GetSettings() { return settings_; }
-    const Settings& GetSettings() const { return settings_; }
+    model::Settings& GetSettings() { return settings_; }
+    const model::Settings& GetSettings() const { return settings_; }
     const std::string& SettingsFile() const { return settingsFile_; }
     // Writes both settings to the settings file; false when it failed.
     bool SaveSettings() const;
@@ -57,7 +57,7 @@ public:
 private:
     std::string settingsFile_;
     std::string exchangeFolder_;
-    Settings settings_;
+    model::Settings settings_;
     platform::InstanceLock instanceLock_;
 };
 

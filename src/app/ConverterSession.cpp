@@ -7,7 +7,7 @@
 
 namespace app {
 
-ConverterSession::ConverterSession(Settings& settings, std::function<bool()> saveSettings,
+ConverterSession::ConverterSession(model::Settings& settings, std::function<bool()> saveSettings,
                                    engine::RunHost& runHost, engine::PreviewHost& previewHost,
                                    platform::PowerControl& power)
     : settings_(settings),

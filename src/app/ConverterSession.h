@@ -14,9 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/RunState.h"
-#include "app/Settings.h"
 #include "engine/BatchRunner.h"
+#include "engine/ConversionState.h"
 #include "engine/EngineExchange.h"
 #include "engine/PreviewPlayer.h"
 #include "model/CommandHost.h"
@@ -25,26 +24,27 @@
 #include "model/MediaIdentifier.h"
 #include "model/ProfilePanel.h"
 #include "model/ProjectFile.h"
+#include "model/Settings.h"
 
 namespace app {
 
 class ConverterSession {
 public:
     // `saveSettings` writes the settings file (the application owns both).
-    ConverterSession(Settings& settings, std::function<bool()> saveSettings, engine::RunHost& runHost,
+    ConverterSession(model::Settings& settings, std::function<bool()> saveSettings, engine::RunHost& runHost,
                      engine::PreviewHost& previewHost, platform::PowerControl& power);
 
     model::JobList& Jobs() { return jobs_; }
     const model::JobList& Jobs() const { return jobs_; }
     model::ProfilePanel& Panel() { return panel_; }
-    ConversionState& State() { return state_; }
+    engine::ConversionState& State() { return state_; }
     engine::EngineExchange& Exchange() { return exchange_; }
     engine::BatchRunner& Runner() { return runner_; }
     // The preview; its span is the shown Job's clip, set by the panel.
     engine::PreviewPlayer& Player() { return player_; }
     // The row the panel shows, -1 before the first click.
     int& LastSelectedRow() { return lastSelectedRow_; }
-    Settings& GetSettings() { return settings_; }
+    model::Settings& GetSettings() { return settings_; }
     bool SaveSettings() const { return saveSettings_(); }
 
     // The output folder: the OutputPath setting, shown in the folder box.
@@ -73,11 +73,11 @@ public:
     void SetOutputFileName(int row, std::string_view name);
 
 private:
-    Settings& settings_;
+    model::Settings& settings_;
     std::function<bool()> saveSettings_;
     model::JobList jobs_;
     model::ProfilePanel panel_;
-    ConversionState state_;
+    engine::ConversionState state_;
     engine::EngineExchange exchange_;
     int lastSelectedRow_ = -1;
     engine::BatchRunner runner_;

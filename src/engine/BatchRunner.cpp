@@ -7,7 +7,7 @@
 
 namespace engine {
 
-BatchRunner::BatchRunner(const model::JobList& jobs, app::ConversionState& state, const app::Settings& settings,
+BatchRunner::BatchRunner(const model::JobList& jobs, engine::ConversionState& state, const model::Settings& settings,
                          RunHost& host, platform::PowerControl& power)
     : jobs_(jobs), state_(state), settings_(settings), host_(host), power_(power) {
     timerExchange_.Bind(platform::ExchangeFolder());
@@ -23,7 +23,7 @@ void BatchRunner::Convert() {
         host_.ShowMessage(texts::kEngineBusy);
         return;
     }
-    if (app::GetRunState(state_) == app::RunState::Playing) host_.StopPreview();
+    if (engine::GetRunState(state_) == model::RunState::Playing) host_.StopPreview();
     WaitForEnd();   // the thread of the last run has ended its work; reap it
     timerExchange_.Bind(platform::ExchangeFolder());
     // Both before the thread starts: a Stop pressed before the thread has
@@ -41,7 +41,7 @@ void BatchRunner::ConversionThread() {
 }
 
 void BatchRunner::Stop() {
-    if (app::GetRunState(state_) != app::RunState::Converting) return;
+    if (engine::GetRunState(state_) != model::RunState::Converting) return;
     state_.stopFlag = 1;
     // Stop is written at least once: an engine the conversion thread is
     // just starting reads it and ends at once.

@@ -16,7 +16,7 @@ namespace engine {
 
 class BatchRunner {
 public:
-    BatchRunner(const model::JobList& jobs, app::ConversionState& state, const app::Settings& settings,
+    BatchRunner(const model::JobList& jobs, engine::ConversionState& state, const model::Settings& settings,
                 RunHost& host, platform::PowerControl& power);
     // Stops a run that is still alive and waits for its thread, so it must
     // not be destroyed while a host call of that thread waits on this thread.
@@ -51,8 +51,8 @@ private:
     void ConversionThread();
 
     const model::JobList& jobs_;
-    app::ConversionState& state_;
-    const app::Settings& settings_;
+    engine::ConversionState& state_;
+    const model::Settings& settings_;
     RunHost& host_;
     platform::PowerControl& power_;
     // Each thread has its own exchange: Bind on one thread must not race

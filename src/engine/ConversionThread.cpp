@@ -29,9 +29,9 @@ bool IsWholeOutput(RunContext& context, const model::Job& job) {
 // split pieces. True when the Job is to be converted.
 bool PassesOverwriteRule(RunContext& context, const model::Job& job) {
     const int rule = context.settings.OverWriteType;
-    if (rule != app::AskBeforeOverwrite && rule != app::SkipExisting) return true;
+    if (rule != model::AskBeforeOverwrite && rule != model::SkipExisting) return true;
     if (!platform::FileExists(job.outputPath)) return true;
-    if (rule == app::SkipExisting) return !IsWholeOutput(context, job);
+    if (rule == model::SkipExisting) return !IsWholeOutput(context, job);
     return context.host.AskOkCancel(FillPlaceholders(texts::kOverwriteQuestion, {job.outputPath}),
                                     texts::kOverwriteCaption);
 }
@@ -48,7 +48,7 @@ void Record(RunSummary& summary, int index, JobResult result) {
 }
 
 void ConvertJobs(RunContext& context, RunSummary& summary) {
-    app::ConversionState& state = context.state;
+    engine::ConversionState& state = context.state;
     for (int i = 0; i < context.jobs.Count(); ++i) {
         // Nothing more is asked once Stop was pressed.
         if (state.stopFlag == 1) return;
@@ -105,7 +105,7 @@ std::string ReportLine(const JobResult& result) {
 
 RunSummary RunBatch(RunContext& context) {
     RunSummary summary;
-    if (app::IsEngineRunning()) {
+    if (engine::IsEngineRunning()) {
         context.host.ShowMessage(texts::kEngineBusy);
         summary.refused = true;
         return summary;

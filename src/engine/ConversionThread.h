@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/RunState.h"
-#include "app/Settings.h"
+#include "engine/ConversionState.h"
 #include "engine/EngineExchange.h"
 #include "engine/JobResult.h"
 #include "engine/RunHost.h"
 #include "model/JobList.h"
+#include "model/Settings.h"
 #include "platform/PowerControl.h"
 
 namespace engine {
@@ -40,8 +40,8 @@ struct RunSummary {
 // (the list commands refuse while a run is alive).
 struct RunContext {
     const model::JobList& jobs;
-    app::ConversionState& state;
-    const app::Settings& settings;   // OverWriteType, read at each Job
+    engine::ConversionState& state;
+    const model::Settings& settings;   // OverWriteType, read at each Job
     EngineExchange& exchange;        // the conversion thread's own
     RunHost& host;
     platform::PowerControl& power;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/RunState.h"
+#include "engine/ConversionState.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 
@@ -23,14 +23,14 @@ void StopEngineUntilGone(EngineExchange& exchange) {
     const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
     for (;;) {
         exchange.SendStop();
-        if (!app::IsEngineRunning()) return;
+        if (!engine::IsEngineRunning()) return;
         if (std::chrono::steady_clock::now() >= giveUp) break;
         std::this_thread::sleep_for(kStopRepeatPeriod);
     }
     platform::EndOwnEngines(kKillGraceMs);
     // SIGKILL cannot be refused, but it takes a moment to land.
     const auto killed = std::chrono::steady_clock::now() + kKillLanding;
-    while (app::IsEngineRunning() && std::chrono::steady_clock::now() < killed)
+    while (engine::IsEngineRunning() && std::chrono::steady_clock::now() < killed)
         std::this_thread::sleep_for(kStopRepeatPeriod);
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <future>
 
-#include "app/RunState.h"
+#include "engine/ConversionState.h"
 #include "engine/EngineTexts.h"
 #include "engine/TextFormat.h"
 #include "platform/CommandLine.h"
@@ -37,7 +37,7 @@ std::string DvdTitleSource(int title, const std::string& driveRoot) {
 
 IdentifyRun EngineExchange::RunIdentify(const std::string& source, bool wait, bool bare,
                                         std::chrono::milliseconds waitLimit) {
-    if (app::IsEngineRunning()) return IdentifyRun::EngineBusy;
+    if (engine::IsEngineRunning()) return IdentifyRun::EngineBusy;
     const std::string enginePath = platform::EnginePath();
     const std::string command =
         IdentifyCommand(source, bare, enginePath, platform::ExchangeFolder());

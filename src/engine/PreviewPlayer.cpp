@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using app::RunState;
+using model::RunState;
 
 // Lets a preview tick that is already due run out before the state changes.
 constexpr auto kStopSettle = std::chrono::milliseconds(50);
@@ -21,12 +21,12 @@ constexpr auto kStopSettle = std::chrono::milliseconds(50);
 }  // namespace
 
 PreviewPlayer::PreviewPlayer(const model::JobList& jobs, EngineExchange& exchange,
-                             const app::ConversionState& conversion, PreviewHost& host)
+                             const engine::ConversionState& conversion, PreviewHost& host)
     : jobs_(jobs), exchange_(exchange), conversion_(conversion), host_(host) {}
 
 void PreviewPlayer::PlayOrPause() {
     host_.SetPlayerPaused(false);
-    switch (app::GetRunState(conversion_)) {
+    switch (engine::GetRunState(conversion_)) {
     case RunState::Converting:
         // Also between two engine runs of a batch: the run counts as
         // converting for its whole length.
@@ -65,7 +65,7 @@ void PreviewPlayer::StartSelected() {
 }
 
 void PreviewPlayer::StopPlayback() {
-    if (app::GetRunState(conversion_) != RunState::Playing) return;
+    if (engine::GetRunState(conversion_) != RunState::Playing) return;
     host_.StopPreviewTimer();
     std::this_thread::sleep_for(kStopSettle);
     previewRunning_ = false;
@@ -80,7 +80,7 @@ void PreviewPlayer::PlayPrevious() { PlayNeighbour(-1); }
 void PreviewPlayer::PlayNext() { PlayNeighbour(+1); }
 
 void PreviewPlayer::PlayNeighbour(int step) {
-    switch (app::GetRunState(conversion_)) {
+    switch (engine::GetRunState(conversion_)) {
     case RunState::Converting: host_.ShowMessage(texts::kStopConverting); return;
     case RunState::Playing: StopPlayback(); break;
     case RunState::Idle: break;
@@ -97,7 +97,7 @@ void PreviewPlayer::PlayNeighbour(int step) {
 }
 
 void PreviewPlayer::SeekTo() {
-    if (app::GetRunState(conversion_) == RunState::Converting || !jobs_.IsValidIndex(host_.SelectedRow())) return;
+    if (engine::GetRunState(conversion_) == RunState::Converting || !jobs_.IsValidIndex(host_.SelectedRow())) return;
     StopPlayback();
     platform::DeleteFileUntilGone(platform::ExchangeFolder() + exchange::kProgressFileName);
 
@@ -114,7 +114,7 @@ void PreviewPlayer::SeekTo() {
 }
 
 void PreviewPlayer::Tick() {
-    if (app::IsEngineRunning()) return;
+    if (engine::IsEngineRunning()) return;
     previewRunning_ = false;
     host_.SetPlayButtonToggled(false);
     host_.StopPreviewTimer();
@@ -122,7 +122,7 @@ void PreviewPlayer::Tick() {
 }
 
 bool PreviewPlayer::IsPlayerActive() {
-    if (!app::IsEngineRunning()) {
+    if (!engine::IsEngineRunning()) {
         playerStarted_ = false;
         return false;
     }

@@ -10,7 +10,7 @@
 // Threads: user-interface thread only.
 #pragma once
 
-#include "app/RunState.h"
+#include "engine/ConversionState.h"
 #include "engine/EngineExchange.h"
 #include "engine/PreviewHost.h"
 #include "model/JobList.h"
@@ -20,7 +20,7 @@ namespace engine {
 class PreviewPlayer {
 public:
     // All four must outlive the player. The exchange is the window's own.
-    PreviewPlayer(const model::JobList& jobs, EngineExchange& exchange, const app::ConversionState& conversion,
+    PreviewPlayer(const model::JobList& jobs, EngineExchange& exchange, const engine::ConversionState& conversion,
                   PreviewHost& host);
 
     // The span to play and the clip flag, set by the profile panel when a Job
@@ -55,7 +55,7 @@ private:
 
     const model::JobList& jobs_;
     EngineExchange& exchange_;
-    const app::ConversionState& conversion_;
+    const engine::ConversionState& conversion_;
     PreviewHost& host_;
 
     PlaySpan span_;

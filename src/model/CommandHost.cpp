@@ -7,13 +7,13 @@ namespace model {
 
 bool PassRunStateGuard(CommandHost& host) {
     switch (host.CurrentRunState()) {
-        case app::RunState::Converting:
+        case model::RunState::Converting:
             host.ShowMessage(texts::kStopConverting);
             return false;
-        case app::RunState::Playing:
+        case model::RunState::Playing:
             host.StopPreview();
             return true;
-        case app::RunState::Idle:
+        case model::RunState::Idle:
             break;
     }
     return true;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RunState.h"
 #include "model/FileDialogs.h"
+#include "model/RunState.h"
 
 namespace model {
 
@@ -31,7 +31,7 @@ class CommandHost {
 public:
     virtual ~CommandHost() = default;
 
-    virtual app::RunState CurrentRunState() = 0;
+    virtual model::RunState CurrentRunState() = 0;
     // Stops the preview player and waits until it has stopped.
     virtual void StopPreview() = 0;
     virtual void ShowMessage(const std::string& text) = 0;

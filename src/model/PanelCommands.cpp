@@ -65,7 +65,7 @@ void PanelCommands::BuildRows() {
 }
 
 void PanelCommands::RefreshFromJob(int row) {
-    if (host_.CurrentRunState() == app::RunState::Converting) return;
+    if (host_.CurrentRunState() == model::RunState::Converting) return;
     if (!jobs_.IsValidIndex(row)) return;
     if (row != lastSelectedRow_) {
         view_.SendEngineStop();

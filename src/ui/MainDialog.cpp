@@ -293,7 +293,7 @@ void MainDialog::PlayNext() { session_.Player().PlayNext(); }
 // ---- output ----
 
 void MainDialog::BrowseOutputFolder() {
-    if (CurrentRunState() == app::RunState::Converting) {
+    if (CurrentRunState() == model::RunState::Converting) {
         ShowMessage(model::texts::kStopConverting);
         return;
     }
@@ -304,7 +304,7 @@ void MainDialog::BrowseOutputFolder() {
 }
 
 void MainDialog::SetOutputPath() {
-    if (CurrentRunState() == app::RunState::Converting) {
+    if (CurrentRunState() == model::RunState::Converting) {
         ShowMessage(model::texts::kStopConverting);
         return;
     }
@@ -327,7 +327,7 @@ void MainDialog::OutputFolderEdited(const QString& text) {
 }
 
 void MainDialog::ChooseOverwriteRule() {
-    if (CurrentRunState() == app::RunState::Converting) {
+    if (CurrentRunState() == model::RunState::Converting) {
         ShowMessage(model::texts::kStopConverting);
         return;
     }

@@ -58,7 +58,7 @@ public:
     const MainDialogControls& Controls() const { return controls_; }
 
     // model::CommandHost, user-interface thread (ShowMessage: any thread).
-    app::RunState CurrentRunState() override;
+    model::RunState CurrentRunState() override;
     void StopPreview() override;
     void ShowMessage(const std::string& text) override;
     std::string OutputFolder() override;

@@ -20,7 +20,7 @@ namespace ui {
 
 // ---- model::CommandHost ----
 
-app::RunState MainDialog::CurrentRunState() { return app::GetRunState(session_.State()); }
+model::RunState MainDialog::CurrentRunState() { return engine::GetRunState(session_.State()); }
 
 void MainDialog::StopPreview() { session_.Player().StopPlayback(); }
 

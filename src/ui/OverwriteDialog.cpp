@@ -8,20 +8,20 @@ namespace ui {
 namespace {
 
 struct RuleButton {
-    app::OverwriteRule rule;
+    model::OverwriteRule rule;
     const char* text;
     int x, y, width, height;
 };
 
 constexpr RuleButton kRuleButtons[] = {
-    {app::OverwriteExisting, "Overwrite", 19, 24, 47, 10},
-    {app::AskBeforeOverwrite, "Not overwrite(remind me)", 19, 37, 98, 10},
-    {app::SkipExisting, "Not overwrite(ignore the selected file)", 19, 51, 137, 10},
+    {model::OverwriteExisting, "Overwrite", 19, 24, 47, 10},
+    {model::AskBeforeOverwrite, "Not overwrite(remind me)", 19, 37, 98, 10},
+    {model::SkipExisting, "Not overwrite(ignore the selected file)", 19, 51, 137, 10},
 };
 
 }  // namespace
 
-OverwriteDialog::OverwriteDialog(app::Settings& settings, std::function<void()> save, QWidget* parent)
+OverwriteDialog::OverwriteDialog(model::Settings& settings, std::function<void()> save, QWidget* parent)
     : SmallDialog(parent, "Output File Overwrite", 168, 102),
       settings_(settings),
       save_(std::move(save)),

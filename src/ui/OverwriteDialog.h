@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/Settings.h"
+#include "model/Settings.h"
 #include "ui/SmallDialog.h"
 
 class QButtonGroup;
@@ -14,16 +14,16 @@ namespace ui {
 class OverwriteDialog : public SmallDialog {
 public:
     // `save` writes the settings file.
-    OverwriteDialog(app::Settings& settings, std::function<void()> save, QWidget* parent);
+    OverwriteDialog(model::Settings& settings, std::function<void()> save, QWidget* parent);
 
-    // The rule the buttons show: 1, 2 or 3 (app::OverwriteRule).
+    // The rule the buttons show: 1, 2 or 3 (model::OverwriteRule).
     int Choice() const;
     QButtonGroup* Choices() const { return choices_; }
 
     void accept() override;
 
 private:
-    app::Settings& settings_;
+    model::Settings& settings_;
     std::function<void()> save_;
     QButtonGroup* choices_;
 };

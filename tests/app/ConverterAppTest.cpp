@@ -90,7 +90,7 @@ TEST_F(ConverterAppTest, UnusableLockFolderDoesNotKeepTheUserOut) {
 TEST_F(ConverterAppTest, SaveSettingsWritesChangesToTheFile) {
     ConverterApp application(home.Path().string(), home.Slash());
     application.GetSettings().OutputPath = "/srv/converted";
-    application.GetSettings().OverWriteType = AskBeforeOverwrite;
+    application.GetSettings().OverWriteType = model::AskBeforeOverwrite;
     ASSERT_TRUE(application.SaveSettings());
     EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=2\nOutputPath=/srv/converted\n");
 }

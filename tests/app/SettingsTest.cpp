@@ -8,9 +8,10 @@
 #include "FileText.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
-#include "app/Settings.h"
+#include "app/SettingsFile.h"
 
 using namespace app;
+using namespace model;
 
 namespace {
 

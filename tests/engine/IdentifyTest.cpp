@@ -6,13 +6,13 @@
 #include "ScopedEnvironment.h"
 #include "SleepingProcess.h"
 #include "TempFolder.h"
-#include "app/RunState.h"
+#include "engine/ConversionState.h"
 #include "engine/DiscLists.h"
 #include "engine/EngineTexts.h"
-#include "platform/Paths.h"
 #include "engine/ExchangeIdentifier.h"
 #include "engine/Identify.h"
 #include "model/JobCommands.h"
+#include "platform/Paths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -97,7 +97,7 @@ TEST_F(IdentifyTest, MissingEngineIdentifiesNothingSilently) {
 TEST_F(IdentifyTest, RunningEngineRefusesTheRun) {
     fs::remove(enginePath);
     testing_support::SleepingProcess running(enginePath, platform::ExchangeFolder());
-    ASSERT_TRUE(app::IsEngineRunning());
+    ASSERT_TRUE(engine::IsEngineRunning());
     EXPECT_FALSE(Identify(Source("a.avi", "10 320 240")));
     EXPECT_EQ(messages, std::vector<std::string>{texts::kEngineBusy});
     EXPECT_FALSE(running.Ended());
@@ -106,7 +106,7 @@ TEST_F(IdentifyTest, RunningEngineRefusesTheRun) {
 TEST_F(IdentifyTest, HungEngineIsEndedAfterTheWaitLimit) {
     const std::string path = Source("slow.avi", "hang");
     EXPECT_EQ(IdentifySource(exchange, path, false, 500ms), IdentifyRun::TimedOut);
-    EXPECT_FALSE(app::IsEngineRunning());
+    EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_FALSE(exchange.ReadVideoInfo());   // its record was deleted
     EXPECT_FALSE(Identify(path, 500ms));
 }

@@ -135,7 +135,7 @@ TEST_F(ApplyPresetTest, CustomizedProfileWithoutLoadedFileDoesNothing) {
 TEST_F(ApplyPresetTest, WhileConvertingOnlyRefuses) {
     Job& job = AddSelectedJob(0);
     const Job before = job;
-    host.runState = app::RunState::Converting;
+    host.runState = model::RunState::Converting;
     EXPECT_FALSE(Choose(3).panelRebuilt);
     EXPECT_EQ(job, before);
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kStopConverting});

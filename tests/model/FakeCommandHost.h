@@ -26,7 +26,7 @@ namespace model_testing {
 
 class FakeCommandHost : public model::CommandHost {
 public:
-    app::RunState runState = app::RunState::Idle;
+    model::RunState runState = model::RunState::Idle;
     std::string outputFolder = "/videos/out";
     int profileSelection = 0;
     int selectedRow = -1;
@@ -37,7 +37,7 @@ public:
     std::vector<model::FileDialogKind> dialogsShown;
     int previewStops = 0;
 
-    app::RunState CurrentRunState() override { return runState; }
+    model::RunState CurrentRunState() override { return runState; }
     void StopPreview() override { ++previewStops; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     std::string OutputFolder() override { return outputFolder; }

@@ -212,7 +212,7 @@ TEST_F(JobCommandsTest, WhileConvertingEveryListCommandOnlyRefuses) {
     Identify("/in/a.avi");
     Add({"/in/a.avi"});
     observer.events.clear();
-    host.runState = app::RunState::Converting;
+    host.runState = model::RunState::Converting;
     host.selectedRow = 0;
     host.dvdSelection = Dvd("E:\\", 1);
     identifier.lastTitle = MediaFacts{100.0, 720, 576};
@@ -230,7 +230,7 @@ TEST_F(JobCommandsTest, WhileConvertingEveryListCommandOnlyRefuses) {
 
 TEST_F(JobCommandsTest, WhilePlayingThePreviewStopsAndTheCommandGoesOn) {
     Identify("/in/a.avi");
-    host.runState = app::RunState::Playing;
+    host.runState = model::RunState::Playing;
     Add({"/in/a.avi"});
     EXPECT_EQ(host.previewStops, 1);
     EXPECT_EQ(jobs.Count(), 1);

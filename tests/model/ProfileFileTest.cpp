@@ -165,7 +165,7 @@ TEST_F(ProfileFileTest, SavingToAnUnwritablePlaceFails) {
 TEST_F(ProfileFileTest, LoadingWhileConvertingOnlyRefuses) {
     Save(folder / "p.profile");
     host.messages.clear();
-    host.runState = app::RunState::Converting;
+    host.runState = model::RunState::Converting;
     EXPECT_FALSE(Load(folder / "p.profile").customProfileLoaded);
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kStopConverting});
     EXPECT_EQ(host.dialogsShown.size(), 1u);   // the save dialog only

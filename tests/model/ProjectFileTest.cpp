@@ -247,7 +247,7 @@ TEST_F(ProjectFileTest, OpeningWhileConvertingOnlyRefuses) {
     Append(MakeJob(1, Source("a.avi")));
     Save(folder / "list.vpt");
     host.messages.clear();
-    host.runState = app::RunState::Converting;
+    host.runState = model::RunState::Converting;
     EXPECT_FALSE(Open(folder / "list.vpt").opened);
     EXPECT_EQ(jobs.Count(), 1);
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kStopConverting});

@@ -153,9 +153,9 @@ TEST_F(PanelCommandsTest, StopIsSentOnlyWhenAnotherRowIsClicked) {
 
 TEST_F(PanelCommandsTest, RefreshDoesNothingWhileConvertingOrWithoutARow) {
     AddJob(3);
-    host.runState = app::RunState::Converting;
+    host.runState = model::RunState::Converting;
     Click(0);
-    host.runState = app::RunState::Idle;
+    host.runState = model::RunState::Idle;
     Click(-1);
     EXPECT_EQ(view.rebuilds, 0);
     EXPECT_EQ(view.engineStops, 0);
@@ -273,7 +273,7 @@ TEST_F(PanelCommandsTest, EveryHandlerRefusesWhileConverting) {
     const int row = AddJob(0);
     Click(row);
     const model::Job before = jobs.At(row);
-    host.runState = app::RunState::Converting;
+    host.runState = model::RunState::Converting;
     view.rangeSelection = {5.0, 6.0};
     Value(model::kStartTimeRow) = "00:00:01.00";
     Value(model::kClipVideoRow) = "no";
@@ -291,7 +291,7 @@ TEST_F(PanelCommandsTest, EveryHandlerRefusesWhileConverting) {
 TEST_F(PanelCommandsTest, HandlersStopAPlayingPreviewAndGoOn) {
     const int row = AddJob(0);
     Click(row);
-    host.runState = app::RunState::Playing;
+    host.runState = model::RunState::Playing;
     view.rangeSelection = {5.0, 6.0};
     commands.RangeChanged();
     EXPECT_GE(host.previewStops, 1);

@@ -11,7 +11,7 @@
 #include "KestravaExchange.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
-#include "app/RunState.h"
+#include "engine/ConversionState.h"
 #include "engine/PreviewPlayer.h"
 #include "engine/PreviewTexts.h"
 #include "platform/CommandLine.h"
@@ -81,7 +81,7 @@ protected:
     void TearDown() override {
         testing_support::WriteEngineCommand(home_.Path(), exchange::Stop);
         player_.StopPlayback();
-        EXPECT_FALSE(app::IsEngineRunning());
+        EXPECT_FALSE(engine::IsEngineRunning());
     }
 
     // The arguments of every engine run, one list per run, once `count` runs
@@ -116,7 +116,7 @@ protected:
     testing_support::ScopedEnvironment environment_;
     model::JobList jobs_;
     EngineExchange exchange_;
-    app::ConversionState conversion_;
+    engine::ConversionState conversion_;
     RecordingHost host_;
     PreviewPlayer player_{jobs_, exchange_, conversion_, host_};
 };
@@ -136,7 +136,7 @@ TEST_F(PreviewPlayerTest, PlayStartsTheSelectedJobsSpan) {
     EXPECT_EQ(ValueOf(args, "-endpos"), "60.000000");
     EXPECT_EQ(ValueOf(args, "-wid"), "77");
     EXPECT_EQ(ValueOf(args, "-currentfolder"), home_.Slash());
-    EXPECT_TRUE(app::IsEngineRunning());
+    EXPECT_TRUE(engine::IsEngineRunning());
     EXPECT_TRUE(player_.PreviewRunning());
     EXPECT_TRUE(player_.IsPlayerActive());
     EXPECT_TRUE(host_.timerRunning);
@@ -175,7 +175,7 @@ TEST_F(PreviewPlayerTest, StopEndsTheEngine) {
     player_.PlayOrPause();
     player_.StopPlayback();
 
-    EXPECT_FALSE(app::IsEngineRunning());
+    EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_EQ(WrittenCommand(), exchange::Stop);
     EXPECT_FALSE(player_.PreviewRunning());
     EXPECT_FALSE(player_.IsPlayerActive());
@@ -192,7 +192,7 @@ TEST_F(PreviewPlayerTest, TickNoticesThatTheEngineHasEnded) {
 
     // The engine ends on its own (here: told by someone else).
     testing_support::WriteEngineCommand(home_.Path(), exchange::Stop);
-    while (app::IsEngineRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (engine::IsEngineRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     player_.Tick();
     EXPECT_FALSE(player_.PreviewRunning());
     EXPECT_FALSE(host_.timerRunning);

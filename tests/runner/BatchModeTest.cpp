@@ -7,7 +7,7 @@
 
 #include "RunnerFixture.h"
 #include "app/BatchMode.h"
-#include "app/Settings.h"
+#include "app/SettingsFile.h"
 #include "model/Presets.h"
 #include "model/ProfileRows.h"
 #include "model/ProjectFile.h"
@@ -31,7 +31,7 @@ protected:
     }
 
     void SaveSettings(int overwriteType, const std::string& outputPath) {
-        app::Settings settings;
+        model::Settings settings;
         settings.OverWriteType = overwriteType;
         settings.OutputPath = outputPath;
         app::SaveSettings(settings, app::GetSettingsFilePath(home.Path().string()));
@@ -110,7 +110,7 @@ TEST_F(BatchModeTest, FilesAreIdentifiedAndConvertedWithTheChosenProfile) {
 }
 
 TEST_F(BatchModeTest, TheOutputFolderComesFromTheSettingsFileWhenNotGiven) {
-    SaveSettings(app::OverwriteExisting, output.Path().string());
+    SaveSettings(model::OverwriteExisting, output.Path().string());
     EXPECT_EQ(Run({"--batch", Source("a.avi", 10)}), 0) << Err();
     EXPECT_EQ(EngineRuns(), (Calls{"identify a.avi", "convert -> a.mp4"}));
     EXPECT_TRUE(fs::exists(output / "a.mp4"));
@@ -227,7 +227,7 @@ TEST_F(BatchModeTest, AFileTheEngineCannotIdentifyIsReportedAndTheRestConverted)
 }
 
 TEST_F(BatchModeTest, WithoutATerminalTheOverwriteQuestionSkipsTheJob) {
-    SaveSettings(app::AskBeforeOverwrite, output.Path().string());
+    SaveSettings(model::AskBeforeOverwrite, output.Path().string());
     WriteText(output / "a.mp4", "old");
     EXPECT_EQ(Run({"--batch", Source("a.avi", 10)}), 0) << Err();
     EXPECT_NE(Out().find("Warning: File \"" + (output / "a.mp4").string() +
@@ -238,7 +238,7 @@ TEST_F(BatchModeTest, WithoutATerminalTheOverwriteQuestionSkipsTheJob) {
 }
 
 TEST_F(BatchModeTest, OnATerminalTheOverwriteQuestionIsAnswered) {
-    SaveSettings(app::AskBeforeOverwrite, output.Path().string());
+    SaveSettings(model::AskBeforeOverwrite, output.Path().string());
     const std::string a = Source("a.avi", 10);
     const struct {
         const char* input;

@@ -11,8 +11,8 @@
 #include "RecordingRunHost.h"
 #include "RunnerFixture.h"
 #include "SleepingProcess.h"
-#include "app/RunState.h"
 #include "engine/BatchRunner.h"
+#include "engine/ConversionState.h"
 #include "model/Presets.h"
 #include "model/ProfileRows.h"
 #include "platform/Paths.h"
@@ -71,8 +71,8 @@ protected:
     }
 
     model::JobList jobs;
-    app::ConversionState state;
-    app::Settings settings;
+    engine::ConversionState state;
+    model::Settings settings;
     RecordingRunHost host;
     FakePowerControl power;
     engine::BatchRunner runner{jobs, state, settings, host, power};
@@ -186,7 +186,7 @@ TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunComplete) {
     runner.Convert();
     ASSERT_TRUE(WaitForHoldingEngineOfJob(3));
     runner.Stop();
-    EXPECT_FALSE(app::IsEngineRunning());
+    EXPECT_FALSE(engine::IsEngineRunning());
     runner.WaitForEnd();
 
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> job1.mp4", "convert -> job2.mp4", "convert -> job3.mp4"}));
@@ -210,7 +210,7 @@ TEST_F(BatchRunnerTest, StopEndsAnEngineThatIgnoresIt) {
     runner.Convert();
     ASSERT_TRUE(WaitForHoldingEngineOfJob(1));
     runner.Stop();
-    EXPECT_FALSE(app::IsEngineRunning());
+    EXPECT_FALSE(engine::IsEngineRunning());
     runner.WaitForEnd();
 
     EXPECT_EQ(EngineRuns(), Calls{"convert -> deaf.mp4"});
@@ -250,18 +250,18 @@ TEST_F(BatchRunnerTest, TheWholeRunCountsAsConvertingAndConvertIsRefusedMeanwhil
     AddJob("a", 60);
     AddJob("b", 60);
     WriteText(output / "b.mp4", "old");
-    settings.OverWriteType = app::AskBeforeOverwrite;
+    settings.OverWriteType = model::AskBeforeOverwrite;
     // The question comes between two engine runs: no engine runs then.
     host.whileAsking = [&] {
-        EXPECT_FALSE(app::IsEngineRunning());
-        EXPECT_EQ(app::GetRunState(state), app::RunState::Converting);
+        EXPECT_FALSE(engine::IsEngineRunning());
+        EXPECT_EQ(engine::GetRunState(state), model::RunState::Converting);
         runner.Convert();
     };
     Run();
 
     EXPECT_EQ(host.Calls("message "), (Calls{"Please stop converting or playing the movie!", "Complete!"}));
     EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
-    EXPECT_EQ(app::GetRunState(state), app::RunState::Idle);
+    EXPECT_EQ(engine::GetRunState(state), model::RunState::Idle);
 }
 
 TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredCancelSkipsOnlyThatJob) {
@@ -269,7 +269,7 @@ TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredCancelSkipsOnlyThatJob) {
     const std::string existing = AddJob("b", 60).outputPath;
     AddJob("c", 60);
     WriteText(existing, "old");
-    settings.OverWriteType = app::AskBeforeOverwrite;
+    settings.OverWriteType = model::AskBeforeOverwrite;
     host.QueueAnswers({false});
     Run();
 
@@ -282,7 +282,7 @@ TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredCancelSkipsOnlyThatJob) {
 
 TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredOkConverts) {
     WriteText(AddJob("a", 60).outputPath, "old");
-    settings.OverWriteType = app::AskBeforeOverwrite;
+    settings.OverWriteType = model::AskBeforeOverwrite;
     host.QueueAnswers({true});
     Run();
 
@@ -296,7 +296,7 @@ TEST_F(BatchRunnerTest, OverwriteRuleThreeSkipsExistingOutputsSilently) {
     WriteText(AddJob("a", 60).outputPath, "60 320 240");
     AddJob("b", 60);
     WriteText(AddJob("c", 60).outputPath, "old");
-    settings.OverWriteType = app::SkipExisting;
+    settings.OverWriteType = model::SkipExisting;
     Run();
 
     EXPECT_TRUE(host.Calls("ask ").empty());
@@ -314,7 +314,7 @@ TEST_F(BatchRunnerTest, OverwriteRuleThreeConvertsAnOutputACutShortRunLeftAgain)
 
     // The next run finds 30 of 60 s in the file and converts the Job again.
     Script({});
-    settings.OverWriteType = app::SkipExisting;
+    settings.OverWriteType = model::SkipExisting;
     fs::remove(home / "engine_runs.txt");
     Run();
     EXPECT_EQ(EngineRuns(), (Calls{"identify a.mp4", "convert -> a.mp4"}));
@@ -353,7 +353,7 @@ TEST_F(BatchRunnerTest, AKilledEngineLeavesNoUnfinishedFileAndIsReported) {
 
 TEST_F(BatchRunnerTest, OverwriteRuleOneConvertsWithoutLooking) {
     WriteText(AddJob("a", 60).outputPath, "old");
-    settings.OverWriteType = app::OverwriteExisting;
+    settings.OverWriteType = model::OverwriteExisting;
     Run();
 
     EXPECT_TRUE(host.Calls("ask ").empty());

@@ -16,7 +16,7 @@
 #include "MediaFixtures.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
-#include "app/RunState.h"
+#include "engine/ConversionState.h"
 #include "engine/PreviewPlayer.h"
 #include "ui/PlayerWindow.h"
 
@@ -114,7 +114,7 @@ protected:
     WindowHost host_{window_};
     model::JobList jobs_;
     EngineExchange exchange_;
-    app::ConversionState conversion_;
+    engine::ConversionState conversion_;
     PreviewPlayer player_{jobs_, exchange_, conversion_, host_};
 };
 
@@ -125,12 +125,12 @@ TEST_F(PlayerWindowTest, ShowsTheColourKeyUntilPlayThenVideo) {
     EXPECT_EQ(PixelsOtherThan(Shown(), kKey), 0);
     player_.SetPlaySpan({0.0, 6.0});
     player_.PlayOrPause();
-    ASSERT_TRUE(app::IsEngineRunning());
+    ASSERT_TRUE(engine::IsEngineRunning());
     // The test picture fills the window's height; only the side bars are black.
     EXPECT_TRUE(Eventually([&] { return PixelsOtherThan(Shown(), kKey) > kWidth * kHeight / 2; }));
 
     player_.StopPlayback();
-    EXPECT_FALSE(app::IsEngineRunning());
+    EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_FALSE(player_.PreviewRunning());
     EXPECT_FALSE(host_.buttonToggled);
 }
@@ -143,7 +143,7 @@ TEST_F(PlayerWindowTest, TickNoticesTheEndOfAShortSpan) {
         player_.Tick();
         return !player_.PreviewRunning();
     }));
-    EXPECT_FALSE(app::IsEngineRunning());
+    EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_FALSE(host_.timerRunning);
     EXPECT_FALSE(host_.buttonToggled);
 }

@@ -3,10 +3,11 @@
 #include "ScopedEnvironment.h"
 #include "SleepingProcess.h"
 #include "TempFolder.h"
-#include "app/RunState.h"
+#include "engine/ConversionState.h"
 #include "platform/Paths.h"
 
-using namespace app;
+using namespace engine;
+using model::RunState;
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <atomic>
 
-namespace app {
+#include "model/RunState.h"
 
-enum class RunState : int { Idle = 0, Converting = 1, Playing = 2 };
+namespace engine {
 
 // The state a batch run shares with the user-interface thread.
 struct ConversionState {
@@ -25,6 +25,6 @@ bool IsEngineRunning();
 
 // Converting while a run is alive or while stopFlag is 0 and an engine runs;
 // otherwise Playing when an engine runs; otherwise Idle.
-RunState GetRunState(const ConversionState& state);
+model::RunState GetRunState(const ConversionState& state);
 
-}  // namespace app
+}  // namespace engine

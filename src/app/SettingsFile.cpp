@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "app/SettingsFile.h"
 
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -16,15 +16,15 @@ std::string GetSettingsFilePath(const std::string& programFolder) {
     return programFolder + "/" + kSettingsFileName;
 }
 
-bool LoadSettings(Settings& settings, const std::string& settingsFile) {
+bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
     settings.OverWriteType =
-        platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, OverwriteExisting, settingsFile);
+        platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, model::OverwriteExisting, settingsFile);
     settings.OutputPath = platform::GetProfileString(kSettingsSection, kOutputPathKey,
                                                      platform::DefaultVideosFolder(), settingsFile);
     return platform::IsProfileReadable(settingsFile);
 }
 
-bool SaveSettings(const Settings& settings, const std::string& settingsFile) {
+bool SaveSettings(const model::Settings& settings, const std::string& settingsFile) {
     const bool typeSaved = platform::WriteProfileString(kSettingsSection, kOverWriteTypeKey,
                                                         std::to_string(settings.OverWriteType.load()), settingsFile);
     const bool pathSaved =

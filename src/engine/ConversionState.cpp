@@ -1,15 +1,16 @@
-#include "app/RunState.h"
+#include "engine/ConversionState.h"
 
 #include "platform/Process.h"
 
-namespace app {
+namespace engine {
 
 bool IsEngineRunning() { return !platform::OwnEngineProcessIds().empty(); }
 
-RunState GetRunState(const ConversionState& state) {
+model::RunState GetRunState(const ConversionState& state) {
+    using model::RunState;
     if (state.runAlive) return RunState::Converting;
     if (!IsEngineRunning()) return RunState::Idle;
     return state.stopFlag == 0 ? RunState::Converting : RunState::Playing;
 }
 
-}  // namespace app
+}  // namespace engine

@@ -1,0 +1,26 @@
+// The settings file: section "GENERAL" of zelvane5.ini in the program folder,
+// holding both settings.
+#pragma once
+
+#include <string>
+
+#include "model/Settings.h"
+
+namespace app {
+
+inline constexpr char kSettingsFileName[] = "zelvane5.ini";
+inline constexpr char kSettingsSection[] = "GENERAL";
+
+// programFolder + "/zelvane5.ini".
+std::string GetSettingsFilePath(const std::string& programFolder);
+
+// Reads both keys; defaults: OverWriteType "1", OutputPath the default output
+// folder. At most 255 characters of each value are taken. Returns false when
+// the file is there but cannot be read (the defaults are used then).
+bool LoadSettings(model::Settings& settings, const std::string& settingsFile);
+
+// Writes OverWriteType first, then OutputPath. Fails silently (returns false)
+// when the file cannot be written.
+bool SaveSettings(const model::Settings& settings, const std::string& settingsFile);
+
+}  // namespace app

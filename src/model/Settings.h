@@ -1,0 +1,22 @@
+// The two persistent settings. The settings are process-wide: one Settings
+// object owned by the application, changed only on the user-interface
+// thread; the conversion thread reads OverWriteType.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+namespace model {
+
+enum OverwriteRule : int {
+    OverwriteExisting = 1,   // overwrite the output file
+    AskBeforeOverwrite = 2,  // ask the user ("remind me")
+    SkipExisting = 3,        // keep the file and skip the Job
+};
+
+struct Settings {
+    std::string OutputPath;
+    std::atomic<int> OverWriteType{OverwriteExisting};
+};
+
+}  // namespace model

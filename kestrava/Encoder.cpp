@@ -7,13 +7,12 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include "CodecSettings.h"
 #include "EncoderSettings.h"
 #include "EngineError.h"
 
 namespace kestrava {
 namespace {
-
-constexpr int kDefaultVideoKbits = 800;
 
 struct Mpeg4Level {
     int macroblocks;  // largest picture of the level

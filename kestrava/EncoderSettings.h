@@ -1,5 +1,6 @@
-// The -lavcopts keys as settings of an FFmpeg encoder. Keys for a different
-// kind of encoder are skipped; keys nobody knows are ignored with a warning.
+// The -lavcopts keys as settings of an FFmpeg encoder. The values are read by
+// the rules of CodecSettings; keys for a different kind of encoder are
+// skipped; keys nobody knows are ignored with a warning.
 #pragma once
 
 #include "AvHandles.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "CodecSettings.h"
 #include "EngineError.h"
 #include "Values.h"
-#include "platform/AsciiText.h"
 
 namespace kestrava {
 namespace {
@@ -78,12 +78,9 @@ AudioFilter ParsePan(const Arguments& args, std::string_view filter) {
 
 AudioFilter ParseVolume(const Arguments& args, std::string_view filter) {
     if (args.empty()) Unusable(filter);
-    std::string gain = platform::AsciiLower(args[0]);
-    if (gain.ends_with("db")) gain.resize(gain.size() - 2);
-    std::optional<double> decibels = ParseNumber(gain);
-    if (!decibels || *decibels < -200 || *decibels > 60) Unusable(filter);
+    const double decibels = ReadDecibels(OptionRule("volume"), args[0]);
     const bool softClip = args.size() > 1 && (args[1] == "sc" || args[1] == "1");
-    return VolumeFilter{*decibels, softClip};
+    return VolumeFilter{decibels, softClip};
 }
 
 AudioFilter ParseNormalize(const Arguments&, std::string_view) { return NormalizeFilter{}; }

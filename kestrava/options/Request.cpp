@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <exception>
 
+#include "CodecSettings.h"
 #include "EngineError.h"
 
 namespace kestrava {
 namespace {
 
 constexpr int kDefaultAudioKbits = 128;
-constexpr int kMinSampleRate = 8000;
-constexpr int kMaxSampleRate = 192000;
 constexpr double kShortestLength = 1e-6;
 
 [[noreturn]] void Unusable(const char* option, const std::string& value) {
@@ -70,6 +69,7 @@ std::optional<VideoEncoding> BuildVideoEncoding(const CommandLine& line) {
         if (named == std::end(kVideoCodecLimits)) Unusable("vcodec", *codec);
         video.codec = named->codec;
     }
+    CheckSettings(video.settings, ReaderOf(video.codec));
     return video;
 }
 
@@ -108,11 +108,10 @@ AVRational FrameRate(const std::string& text) {
     return rate;
 }
 
-int AudioKbits(const std::string* text, const char* option) {
-    if (!text) return kDefaultAudioKbits;
-    const int kbits = Require(ParseInt(*text), option, *text);
-    if (kbits < 8 || kbits > 640) Unusable(option, *text);
-    return kbits;
+// The bit rate in bits per second as `reader` reads `key` of `settings`.
+int AudioBitRate(const KeyValues& settings, const char* key, Readers reader) {
+    const std::string* text = FindValue(settings, key);
+    return (text ? ReadSetting(*FindSettingRule(key, reader), *text) : kDefaultAudioKbits) * 1000;
 }
 
 std::optional<AudioEncoding> BuildAudioEncoding(const CommandLine& line) {
@@ -122,16 +121,15 @@ std::optional<AudioEncoding> BuildAudioEncoding(const CommandLine& line) {
         const KeyValues settings = ParseKeyValues(line.codecOptions.value_or(""));
         const std::string* codec = FindValue(settings, "acodec");
         if (codec && *codec != "aac") Unusable("acodec", *codec);
-        return AudioEncoding{AudioCodec::Aac, AudioKbits(FindValue(settings, "abitrate"), "abitrate") * 1000, false, false};
+        CheckSettings(settings, kAacReader);
+        return AudioEncoding{AudioCodec::Aac, AudioBitRate(settings, "abitrate", kAacReader), false, false};
     }
     if (*line.audioEncoder == "mp3lame") {
         const KeyValues settings = ParseKeyValues(line.lameOptions.value_or(""));
-        int mode = 0;
-        if (const std::string* text = FindValue(settings, "mode")) {
-            mode = Require(ParseInt(*text), "mode", *text);
-            if (mode < 0 || mode > 3) Unusable("mode", *text);
-        }
-        return AudioEncoding{AudioCodec::Mp3, AudioKbits(FindValue(settings, "br"), "br") * 1000, mode == 3, mode == 1};
+        CheckSettings(settings, kMp3Reader);
+        const std::string* mode = FindValue(settings, "mode");
+        const int modeNumber = mode ? ReadSetting(*FindSettingRule("mode", kMp3Reader), *mode) : 0;
+        return AudioEncoding{AudioCodec::Mp3, AudioBitRate(settings, "br", kMp3Reader), modeNumber == 3, modeNumber == 1};
     }
     Unusable("-oac", *line.audioEncoder);
 }
@@ -179,11 +177,7 @@ Request BuildRequest(const CommandLine& line) {
     if (line.videoFilters) request.video.filters = ParseVideoFilters(*line.videoFilters);
     if (line.frameRate) request.video.frameRate = FrameRate(*line.frameRate);
     if (line.audioFilters) request.audio.filters = ParseAudioFilters(*line.audioFilters);
-    if (line.sampleRate) {
-        const int rate = Require(ParseInt(*line.sampleRate), "-srate", *line.sampleRate);
-        if (rate < kMinSampleRate || rate > kMaxSampleRate) Unusable("-srate", *line.sampleRate);
-        request.audio.sampleRate = rate;
-    }
+    if (line.sampleRate) request.audio.sampleRate = ReadSetting(OptionRule("-srate"), *line.sampleRate);
     if (request.mode == Mode::Convert) request.encoding = BuildEncoding(line);
     if (request.encoding && request.encoding->video) CheckPictureSize(request.video.filters, request.encoding->video->codec);
     if (line.windowId) {

@@ -132,8 +132,13 @@ double ReadDecibels(const SettingRule& rule, std::string_view value) {
 }
 
 void CheckSettings(const KeyValues& settings, Readers reader) {
-    for (const auto& [key, value] : settings)
-        if (const SettingRule* rule = FindSettingRule(key, reader)) ReadSetting(*rule, value);
+    // In the table's order, so a rate typed once and written for two keys is
+    // named by its first row (the bit rate, not the maximum rate).
+    for (const SettingRule& rule : kRules) {
+        if (!(rule.readers & reader)) continue;
+        for (const auto& [key, value] : settings)
+            if (key == rule.key) ReadSetting(rule, value);
+    }
     if (!(reader & kMpeg4Reader)) return;
     for (const OrderRule& order : kMpeg4Orders) {
         const std::string* high = FindValue(settings, order.high);

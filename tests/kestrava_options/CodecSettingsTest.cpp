@@ -58,6 +58,10 @@ TEST(CodecSettingsTest, VideoKeysTakeWholeNumbersWithinTheEncodersBounds) {
          "unusable value \"\" for vbitrate: it takes a whole number of kbit/s from 1 to 1000000"},
         {Video("vcodec=h264:vrc_maxrate=1.5"),
          "unusable value \"1.5\" for vrc_maxrate: it takes a whole number of kbit/s from 1 to 1000000"},
+        // One typed rate written as the maximum first and the target later is
+        // named as the bit rate.
+        {Video("vcodec=h264:vrc_maxrate=12k:vratetol=10:vbitrate=12k"),
+         "unusable value \"12k\" for vbitrate: it takes a whole number of kbit/s from 1 to 1000000"},
         {Video("vcodec=h264:keyint=0"), "unusable value \"0\" for keyint: it takes a whole number from 1 to 100000"},
         {Video("vcodec=mpeg4:mbd=3"), "unusable value \"3\" for mbd: it takes a whole number from 0 to 2"},
         {Video("vcodec=mpeg4:cmp=2:subcmp=16"), "unusable value \"16\" for subcmp: it takes a whole number from 0 to 15"},

@@ -9,10 +9,17 @@
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "app/ConverterApp.h"
+#include "platform/PowerControl.h"
 #include "ui/MainDialog.h"
 #include "ui/QtAppHost.h"
 
 namespace {
+
+// The shell's tests never convert, so nothing asks to power off.
+class NoPowerOff final : public platform::PowerControl {
+public:
+    bool PowerOff() override { return false; }
+};
 
 class MainDialogShellTest : public ::testing::Test {
 protected:
@@ -50,7 +57,8 @@ protected:
     testing_support::ScopedEnvironment environment;
     app::ConverterApp application{home.Path().string(), home.Slash()};
     ui::QtAppHost host;
-    ui::MainDialog dialog{application};
+    NoPowerOff power;
+    ui::MainDialog dialog{application, power};
 };
 
 TEST_F(MainDialogShellTest, BorderlessFixedWindowCentredOnTheScreen) {
@@ -80,13 +88,11 @@ TEST_F(MainDialogShellTest, PressesBelowTheStripDoNotMoveIt) {
     EXPECT_EQ(dialog.pos(), start);
 }
 
-TEST_F(MainDialogShellTest, TopStripTextsArePaintedOnTheDialogColour) {
+TEST_F(MainDialogShellTest, TopStripTextsArePainted) {
     const QImage image = dialog.grab().toImage();
-    EXPECT_EQ(QColor(image.pixel(400, 300)), QColor(213, 224, 240));
     EXPECT_GT(DarkPixels(image, {10, 5, 60, 14}), 20) << "maker name";
     EXPECT_GT(DarkPixels(image, {280, 5, 220, 14}), 100) << "window title";
     EXPECT_EQ(DarkPixels(image, {100, 0, 170, 22}), 0) << "nothing between the two texts";
-    EXPECT_EQ(DarkPixels(image, {0, 24, 720, 500}), 0) << "nothing else yet";
 }
 
 }  // namespace

@@ -117,8 +117,9 @@ TEST(ProgramStartTest, SecondCopyShowsOnlyTheExitMessage) {
         if (window.title != kMainTitle) continue;
         EXPECT_EQ(window.width, 720);
         EXPECT_EQ(window.height, 540);
-        EXPECT_EQ(window.x, (640 - 720) / 2);
-        EXPECT_EQ(window.y, (480 - 540) / 2);
+        // Centred on the private server's 1024 x 768 screen.
+        EXPECT_EQ(window.x, (1024 - 720) / 2);
+        EXPECT_EQ(window.y, (768 - 540) / 2);
     }
 
     testing_support::BackgroundProcess second({ZELVANE_PROGRAM}, environment);

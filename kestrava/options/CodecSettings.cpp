@@ -70,6 +70,7 @@ struct OrderRule {
 };
 
 constexpr OrderRule kMpeg4Orders[] = {
+    // 2: the encoder's own smallest quantizer when none is given.
     {"vqmin", 2, "vqmax"},
     {"vbitrate", kDefaultVideoKbits, "vrc_maxrate"},
 };

@@ -141,6 +141,10 @@ TEST(JobContractTest, JobsThatCannotBeConvertedAreRefusedWithAReason) {
         {0, &model::Job::audioVolume, "Normalize", "a setting cannot be used: "},
         {0, &model::Job::audioSample, "CD", "a setting cannot be used: "},
         {0, &model::Job::split, "half", "a setting cannot be used: "},
+        {0, &model::Job::videoBitrate, "12k", "a setting cannot be used: "},
+        {2, &model::Job::videoBitrate, "12k", "a setting cannot be used: "},
+        {0, &model::Job::videoSize, "1x1", "a setting cannot be used: "},
+        {2, &model::Job::quantizerMin, "low", "a setting cannot be used: "},
     };
     for (const Refused& r : refused) {
         model::Job job = PresetJob(r.preset);

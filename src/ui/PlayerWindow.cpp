@@ -21,6 +21,9 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void PlayerWindow::SetPaused(bool paused) {
+    // Repainting draws over the engine's last frame, which a paused preview
+    // keeps showing: only a change of look repaints.
+    if (paused == paused_) return;
     paused_ = paused;
     update();
 }

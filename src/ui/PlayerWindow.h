@@ -15,7 +15,8 @@ public:
     explicit PlayerWindow(QWidget* parent = nullptr);
 
     bool Paused() const { return paused_; }
-    // Shows the pause marker (true) or the colour key (false).
+    // Shows the pause marker (true) or the colour key (false); the window is
+    // left as it is when it already has that look.
     void SetPaused(bool paused);
 
 protected:

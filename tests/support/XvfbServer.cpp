@@ -23,8 +23,9 @@ std::string ReadDisplayNumber(int fd) {
 XvfbServer::XvfbServer() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
+    // The screen holds the whole main window (720 x 540).
     server_ = std::make_unique<BackgroundProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", "640x480x24"},
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
         std::map<std::string, std::string>{}, fds[1]);
     close(fds[1]);
     std::string number = ReadDisplayNumber(fds[0]);

@@ -14,6 +14,7 @@
 
 #include "MediaFixtures.h"
 #include "WindowFixture.h"
+#include "controls/BitmapSlider.h"
 #include "controls/ToggleBitmapButton.h"
 #include "engine/ConversionState.h"
 #include "engine/ExchangeRecords.h"
@@ -84,20 +85,30 @@ protected:
         QTest::mouseClick(&play, Qt::LeftButton, {}, play.rect().center());
     }
 
-    // Pixels of the player window, as the X server shows them, that are not
-    // the colour key: the engine's video.
-    int VideoPixels() const {
+    // Pixels of the player window, as the X server shows them, whose colour
+    // is not `rgb`.
+    int PixelsOtherThan(QRgb rgb) const {
         const ui::PlayerWindow& player = *Controls().playerWindow;
         const QImage shown = player.screen()->grabWindow(player.winId()).toImage();
         int count = 0;
         for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) count += (shown.pixel(x, y) & 0xFFFFFF) != engine::kColourKey;
+            for (int x = 0; x < shown.width(); ++x) count += (shown.pixel(x, y) & 0xFFFFFF) != rgb;
         return count;
     }
+    // The engine's video: pixels other than the colour key.
+    int VideoPixels() const { return PixelsOtherThan(engine::kColourKey); }
     // Most of the window shows video: the test picture fills its height.
     bool ShowsVideo() const {
         const ui::PlayerWindow& player = *Controls().playerWindow;
         return VideoPixels() > player.width() * player.height() / 2;
+    }
+
+    // Plays row 0, a clip of `seconds`, until its video shows.
+    void PlayFirstRow(double seconds) {
+        ASSERT_EQ(Add({Clip("clip.mp4", seconds)}), 1);
+        ClickRow(0);
+        ClickPlay();
+        ASSERT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
     }
 
     bool PlayLook() const { return !Controls().playButton->Toggled(); }
@@ -179,6 +190,50 @@ TEST_F(PreviewTest, ADoubleClickOnAnotherRowPlaysThatRowInstead) {
 
     // The Stop the click on the new row sent is not left for the new engine.
     EXPECT_EQ(ControlCommand(), exchange::Run);
+}
+
+TEST_F(PreviewTest, APressInTheDragStripWhilePausedShowsThePauseMarker) {
+    PlayFirstRow(8.0);
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, {300, 10});
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, {300, 10});
+    EXPECT_FALSE(Controls().playerWindow->Paused()) << "no marker while playing";
+
+    ASSERT_TRUE(Window().Dispatch(kPlay));
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, {300, 10});
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, {300, 10});
+    ASSERT_TRUE(Controls().playerWindow->Paused());
+    // Black with two lines of white text instead of the picture.
+    const int area = Controls().playerWindow->width() * Controls().playerWindow->height();
+    EXPECT_TRUE(WaitUntil([&] {
+        const int text = PixelsOtherThan(0x000000);
+        return text > 50 && text < area / 4;
+    }, 10));
+
+    ASSERT_TRUE(Window().Dispatch(kPlay));
+    EXPECT_FALSE(Controls().playerWindow->Paused());
+    EXPECT_TRUE(Player().PreviewRunning());
+    EXPECT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
+}
+
+TEST_F(PreviewTest, ReleasingThePositionSliderPlaysFromThere) {
+    PlayFirstRow(8.0);
+    controls::BitmapSlider& slider = *Controls().positionSlider;
+    const QPoint there(slider.width() * 3 / 4, slider.height() / 2);
+    QTest::mousePress(&slider, Qt::LeftButton, {}, there);
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, there);
+    ASSERT_TRUE(WaitUntil([&] { return Player().Span().start > 0.0; }, 10));
+
+    const double position = slider.GetPos();
+    EXPECT_GT(position, 4.0);
+    EXPECT_LT(position, 8.0);
+    EXPECT_DOUBLE_EQ(Player().Span().start, position);
+    EXPECT_NEAR(Player().Span().end, 8.0, 0.2);
+    const std::vector<std::string> engines = EngineCommandLines();
+    ASSERT_EQ(engines.size(), 1u);
+    const std::string start = " -ss " + std::to_string(position) + " ";
+    EXPECT_NE(engines.front().find(start), std::string::npos) << engines.front();
+    EXPECT_FALSE(PlayLook());
+    EXPECT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "model/JobList.h"
+#include "platform/IniFile.h"
 
 namespace model {
 
-// The longest output folder the settings keep; a longer one is refused.
-inline constexpr std::size_t kMaxOutputFolderLength = 511;
+// The longest output folder the settings file gives back whole; a longer one
+// would come back cut short at the next start, so it is refused.
+inline constexpr std::size_t kMaxOutputFolderLength = platform::kProfileValueLimit;
 
 // Moves every Job's output file into `folder`, keeping its file name, and
 // tells the list's observer about each Job.

@@ -7,7 +7,7 @@ inline constexpr char kNotEnoughMemory[] = "Not enough memory!";
 inline constexpr char kExitAnyway[] = "Exit anyway?";
 inline constexpr char kExitCaption[] = "Calvendo";
 inline constexpr char kOutputFolderTooLong[] =
-    "The output folder's path is too long: at most 511 characters are kept. The output folder is unchanged.";
+    "The output folder's path is too long: at most 255 characters are kept. The output folder is unchanged.";
 inline constexpr char kHelpMissing[] = "The help page could not be opened.";
 
 }  // namespace ui::texts

@@ -1,0 +1,127 @@
+// Converting from the window: the run to its end, Stop, the guard, and
+// closing the window in the middle of a run.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "FileText.h"
+#include "WindowFixture.h"
+#include "controls/GradientProgressBar.h"
+#include "ui/FileListView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using window_testing::BoxAnswerer;
+using window_testing::WaitUntil;
+
+constexpr char kRefusal[] = "Please stop converting the videos and then add files to the list.";
+
+QMessageBox::StandardButton AlwaysOk(const QString&) { return QMessageBox::Ok; }
+
+class ConvertTest : public window_testing::WindowTest {
+protected:
+    bool EngineWaiting() const { return fs::exists(home / "engine_waiting.txt"); }
+};
+
+TEST_F(ConvertTest, ARunEndsCompleteWithFullBarsAndListsTheFailedJob) {
+    BoxAnswerer boxes(AlwaysOk);
+    const std::string good = Source("good.avi", 4), bad = Source("bad.avi", 4), other = Source("other.avi", 2);
+    ASSERT_EQ(Add({good, bad, other}), 3);
+    Script({"fail bad.avi"});
+    Controls().jobProgress->setValue(0);
+    Controls().runProgress->setValue(0);
+
+    ASSERT_TRUE(Window().Dispatch(1010));
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.StartingWith("Complete!").isEmpty(); }, 120));
+    ASSERT_TRUE(WaitForRunEnd());
+
+    const QString end = boxes.StartingWith("Complete!");
+    EXPECT_TRUE(end.contains(QString::fromStdString(bad))) << end.toStdString();
+    EXPECT_TRUE(end.contains("failed")) << end.toStdString();
+    EXPECT_FALSE(end.contains(QString::fromStdString(good))) << end.toStdString();
+    EXPECT_FALSE(end.contains(QString::fromStdString(other))) << end.toStdString();
+    EXPECT_EQ(Controls().jobProgress->value(), 100);
+    EXPECT_EQ(Controls().runProgress->value(), 100);
+    EXPECT_TRUE(fs::exists(output / "good.mp4"));
+    EXPECT_TRUE(fs::exists(output / "other.mp4"));
+    EXPECT_FALSE(fs::exists(output / "bad.mp4"));
+    EXPECT_EQ(power.requests, 0);
+}
+
+TEST_F(ConvertTest, TheShutdownBoxPowersOffThroughTheControlAtTheEnd) {
+    BoxAnswerer boxes(AlwaysOk);
+    ASSERT_EQ(Add({Source("a.avi", 1)}), 1);
+    Controls().shutdownBox->setChecked(true);
+    ASSERT_TRUE(Window().Dispatch(1010));
+    ASSERT_TRUE(WaitUntil([this] { return power.requests > 0; }, 120));
+    ASSERT_TRUE(WaitForRunEnd());
+    EXPECT_EQ(power.requests, 1);
+}
+
+TEST_F(ConvertTest, WhileConvertingTheListCommandsAreRefusedAndStopEndsTheRun) {
+    BoxAnswerer boxes(AlwaysOk);
+    const std::string held = Source("held.avi", 30), next = Source("next.avi", 2);
+    ASSERT_EQ(Add({held, next}), 2);
+    Script({"hold held.avi"});
+    ASSERT_TRUE(Window().Dispatch(1010));
+    ASSERT_TRUE(WaitUntil([this] { return EngineWaiting(); }, 60));
+    ASSERT_TRUE(Window().Session().Runner().Running());
+
+    // Add, Sub, Clear and "Video information..." refuse.
+    int refusals = 0;
+    for (int command : {1007, 1008, 1009, 32791}) {
+        Controls().fileList->SelectRow(1);
+        ASSERT_TRUE(Window().Dispatch(command)) << command;
+        EXPECT_EQ(boxes.Texts().count(kRefusal), ++refusals) << command;
+    }
+    EXPECT_EQ(Rows(), 2);
+
+    // The stop button at the bottom stops as the one at the top does.
+    ASSERT_TRUE(Window().Dispatch(1017));
+    ASSERT_TRUE(WaitForRunEnd(60));
+    EXPECT_FALSE(fs::exists(output / "next.mp4")) << "the Jobs after the stopped one are not converted";
+    EXPECT_EQ(Rows(), 2);
+    // Once stopped the list commands work again.
+    ASSERT_TRUE(Window().Dispatch(1009));
+    EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(ConvertTest, ClosingWhileTheRunWaitsOnAQuestionEndsWithoutDeadlock) {
+    Window().Session().GetSettings().OverWriteType = model::AskBeforeOverwrite;
+    ASSERT_EQ(Add({Source("exists.avi", 2), Source("later.avi", 2)}), 2);
+    testing_support::WriteText(output / "exists.mp4", "an older output");
+    ASSERT_TRUE(Window().Dispatch(1010));
+    // The conversion thread's calls to the window wait in its event queue
+    // (the row to select, then the question about the existing output)
+    // while the close comes first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    BoxAnswerer boxes([](const QString& text) {
+        return text == "Exit anyway?" ? QMessageBox::Ok : QMessageBox::Cancel;
+    });
+    QCloseEvent close;
+    QApplication::sendEvent(&Window(), &close);
+    ASSERT_TRUE(WaitForRunEnd(60)) << "the run did not end";
+    EXPECT_TRUE(boxes.Saw("Exit anyway?"));
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(Rows(), 0) << "closing destroys every Job";
+    EXPECT_EQ(testing_support::ReadText(output / "exists.mp4"), "an older output");
+}
+
+TEST_F(ConvertTest, DestroyingTheWindowWhileTheRunWaitsOnAQuestionAnswersItAtOnce) {
+    Window().Session().GetSettings().OverWriteType = model::AskBeforeOverwrite;
+    ASSERT_EQ(Add({Source("exists.avi", 2)}), 1);
+    testing_support::WriteText(output / "exists.mp4", "an older output");
+    ASSERT_TRUE(Window().Dispatch(1010));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    BoxAnswerer boxes(AlwaysOk);
+    DestroyWindow();   // returns only once the run has ended
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
+    EXPECT_EQ(testing_support::ReadText(output / "exists.mp4"), "an older output");
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The file list in the window: adding, removing, its context menu.
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "FileText.h"
+#include "WindowFixture.h"
+#include "controls/SkinMenu.h"
+#include "ui/FileListModel.h"
+#include "ui/FileListView.h"
+
+namespace {
+
+using ui::FileListModel;
+using window_testing::WaitUntil;
+
+class ListTest : public window_testing::WindowTest {
+protected:
+    // Opens the list's context menu, keeps the texts of its items and
+    // chooses `choice` (none: dismisses it).
+    QStringList ContextMenu(const QString& choice) {
+        QStringList items;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<controls::SkinMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                items << action->text();
+                if (action->text() == choice) chosen = action;
+            }
+            if (chosen) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            else menu->close();
+        });
+        Controls().fileList->ShowContextMenu(Controls().fileList->mapToGlobal(QPoint(100, 100)));
+        QApplication::processEvents();   // the posted command
+        return items;
+    }
+};
+
+TEST_F(ListTest, AddedFilesFillRowsWithTheirColumnTexts) {
+    const std::string first = Source("first clip.avi", 75.5);
+    const std::string second = Source("second.mkv", 3600);
+    ASSERT_EQ(Add({first, second}), 2);
+
+    const QString out = QString::fromStdString(output.Slash());
+    const QStringList expected[] = {
+        {"1", QString::fromStdString(first), "00:00:00.00", "00:01:15.50", out + "first clip.mp4", "mp4"},
+        {"2", QString::fromStdString(second), "00:00:00.00", "01:00:00.00", out + "second.mp4", "mp4"},
+    };
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < FileListModel::kColumnCount; ++column)
+            EXPECT_EQ(Cell(row, column), expected[row][column]) << row << "," << column;
+    EXPECT_EQ(Controls().fileList->SelectedRow(), -1) << "adding selects nothing";
+}
+
+TEST_F(ListTest, AFileTheEngineCannotReadIsLeftOutQuietly) {
+    window_testing::BoxAnswerer boxes([](const QString&) { return QMessageBox::Ok; });
+    testing_support::WriteText(media / "broken.avi", "not a video");
+    EXPECT_EQ(Add({(media / "broken.avi").string(), Source("good.avi", 5)}), 1);
+    EXPECT_EQ(Cell(0, FileListModel::kSourceColumn), QString::fromStdString((media / "good.avi").string()));
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
+}
+
+TEST_F(ListTest, SubRemovesTheSelectedRowRenumbersAndLeavesNoneSelected) {
+    const std::string a = Source("a.avi", 5), b = Source("b.avi", 5), c = Source("c.avi", 5);
+    ASSERT_EQ(Add({a, b, c}), 3);
+    Controls().fileList->SelectRow(1);
+    ASSERT_TRUE(Window().Dispatch(1008));
+
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(0, FileListModel::kIdColumn), "1");
+    EXPECT_EQ(Cell(1, FileListModel::kIdColumn), "2");
+    EXPECT_EQ(Cell(0, FileListModel::kSourceColumn), QString::fromStdString(a));
+    EXPECT_EQ(Cell(1, FileListModel::kSourceColumn), QString::fromStdString(c));
+    EXPECT_EQ(Controls().fileList->SelectedRow(), -1);
+    EXPECT_TRUE(Controls().fileList->selectionModel()->selectedIndexes().isEmpty());
+
+    // With nothing selected Sub removes nothing and says why.
+    window_testing::BoxAnswerer boxes([](const QString&) { return QMessageBox::Ok; });
+    ASSERT_TRUE(Window().Dispatch(1008));
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Please select a video in the list first!"});
+}
+
+TEST_F(ListTest, ContextMenuWithoutASelectionOffersOnlyAddAndClear) {
+    ASSERT_EQ(Add({Source("a.avi", 5), Source("b.avi", 5)}), 2);
+    EXPECT_EQ(ContextMenu("Clear"), (QStringList{"Add File...", "Clear"}));
+    EXPECT_TRUE(WaitUntil([this] { return Rows() == 0; }, 10)) << "Clear reached its handler";
+}
+
+TEST_F(ListTest, ContextMenuOfASelectedRowCarriesItsCommandsToTheWindow) {
+    const std::string a = Source("a.avi", 5), b = Source("b.avi", 5);
+    ASSERT_EQ(Add({a, b}), 2);
+    Controls().fileList->SelectRow(0);
+    EXPECT_EQ(ContextMenu("Delete Video File"),
+              (QStringList{"Play", "Stop", "Add File...", "Delete Video File", "Clear", "DVD Settings",
+                           "Set Output File Name...", "File Information..."}));
+    ASSERT_TRUE(WaitUntil([this] { return Rows() == 1; }, 10)) << "Delete Video File reached its handler";
+    EXPECT_EQ(Cell(0, FileListModel::kSourceColumn), QString::fromStdString(b));
+}
+
+TEST_F(ListTest, ADismissedContextMenuChangesNothing) {
+    ASSERT_EQ(Add({Source("a.avi", 5)}), 1);
+    ContextMenu({});
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The converter program on a private X server with the real engine: started
+// with a clip, a click on Convert converts it and the end of run is shown.
+// The pointer is moved and clicked with xdotool.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "BackgroundProcess.h"
+#include "MediaFixtures.h"
+#include "Subprocess.h"
+#include "TempFolder.h"
+#include "XvfbServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr char kWindowTitle[] = "Vintra Video To MP4 Converter";
+// The Convert button's centre in the window.
+constexpr int kConvertX = (219 + 284) / 2, kConvertY = (42 + 106) / 2;
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+class WindowProgramTest : public ::testing::Test {
+protected:
+    // The id of the visible window named exactly `name`, or empty.
+    std::string FindWindow(const std::string& name) {
+        const auto found = testing_support::Run(
+            {"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}, {{"DISPLAY", server.Display()}});
+        return found.out.substr(0, found.out.find('\n'));
+    }
+
+    void ClickAt(const std::string& window, int x, int y) {
+        const auto clicked =
+            testing_support::Run({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
+                                  "sleep", "0.2", "click", "1"},
+                                 {{"DISPLAY", server.Display()}});
+        ASSERT_EQ(clicked.exitCode, 0) << clicked.err;
+    }
+
+    testing_support::XvfbServer server;
+    testing_support::TempFolder home;
+    testing_support::TempFolder media;
+    testing_support::TempFolder output;
+};
+
+TEST_F(WindowProgramTest, StartedWithAClipAClickOnConvertMakesAnMp4AndSaysComplete) {
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    const fs::path clip = testing_support::MakeClip(
+        media.Path(), {.fileName = "clip.avi", .outputOptions = {"-c:v", "mpeg4", "-c:a", "pcm_s16le"}, .seconds = 2.0});
+
+    testing_support::BackgroundProcess program(
+        {ZELVANE_PROGRAM, clip.string()}, {{"DISPLAY", server.Display()},
+                                           {"QT_QPA_PLATFORM", "xcb"},
+                                           {"ZELVANE_HOME", home.Path().string()},
+                                           {"XDG_VIDEOS_DIR", output.Path().string()}});
+    ASSERT_TRUE(program.Started());
+    std::string window;
+    ASSERT_TRUE(WaitUntil([&] { return !(window = FindWindow(kWindowTitle)).empty(); }, 60s))
+        << "the window never showed";
+    // The row is there once the start-up's identify run is over; the engine's
+    // exchange file of it tells when.
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(home / "videoinfo.dat"); }, 60s)) << "the clip was never identified";
+    std::this_thread::sleep_for(500ms);
+
+    ClickAt(window, kConvertX, kConvertY);
+    const fs::path mp4 = output / "clip.mp4";
+    // The end of run is a message box captioned with the program's name.
+    std::string box;
+    ASSERT_TRUE(WaitUntil([&] { return !(box = FindWindow("zelvane")).empty(); }, 180s))
+        << "no end-of-run message";
+    ASSERT_TRUE(fs::exists(mp4));
+    const testing_support::MediaFacts facts = testing_support::Probe(mp4);
+    EXPECT_NE(facts.formatName.find("mp4"), std::string::npos) << facts.formatName;
+    ASSERT_TRUE(facts.video.has_value());
+    EXPECT_NEAR(facts.duration, 2.0, 0.3);
+    EXPECT_TRUE(program.Running()) << "the program waits for the message to be answered";
+}
+
+}  // namespace

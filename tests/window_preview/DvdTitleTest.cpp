@@ -1,6 +1,6 @@
 // A DVD title chosen through the window's dvd button and its dialog, then
-// converted by the real engine from the authored test disc registered as
-// drive E.
+// converted and played by the real engine from the authored test disc
+// registered as drive E.
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -9,9 +9,10 @@
 
 #include "DvdFixture.h"
 #include "MediaFixtures.h"
-#include "WindowFixture.h"
+#include "PlayingWindowTest.h"
 #include "platform/DriveTable.h"
 #include "ui/DvdDialog.h"
+#include "engine/ConversionState.h"
 #include "ui/FileListModel.h"
 
 namespace {
@@ -63,21 +64,29 @@ private:
     QTimer poll_;
 };
 
-class DvdTitleTest : public window_testing::WindowTest {};
+class DvdTitleTest : public window_preview::PlayingWindowTest {
+protected:
+    void SetUp() override {
+        PlayingWindowTest::SetUp();
+        if (IsSkipped()) return;
+        const std::string disc = testing_support::DvdFixtureFolder();
+        ASSERT_FALSE(disc.empty());
+        environment.Set("ZELVANE_DVD_DRIVES", "E=" + disc);
+        if (platform::DriveTable().size() != 1) GTEST_SKIP() << "this machine has optical drives of its own";
+    }
+
+    // dvd, title `title` and OK in the dialog; the title box's entries.
+    QStringList AddTitle(int title) {
+        DvdDialogAnswerer dialog(title);
+        EXPECT_TRUE(Window().Dispatch(kDvd));
+        EXPECT_TRUE(dialog.Answered());
+        return dialog.Titles();
+    }
+};
 
 TEST_F(DvdTitleTest, TheChosenTitleBecomesARowAndConvertsToMp4) {
-    const std::string disc = testing_support::DvdFixtureFolder();
-    ASSERT_FALSE(disc.empty());
-    environment.Set("ZELVANE_DVD_DRIVES", "E=" + disc);
-    if (platform::DriveTable().size() != 1) GTEST_SKIP() << "this machine has optical drives of its own";
     BoxAnswerer boxes([](const QString&) { return QMessageBox::Ok; });
-
-    {
-        DvdDialogAnswerer dialog(2);
-        ASSERT_TRUE(Window().Dispatch(kDvd));
-        ASSERT_TRUE(dialog.Answered());
-        EXPECT_EQ(dialog.Titles(), (QStringList{"1", "2"}));
-    }
+    EXPECT_EQ(AddTitle(2), (QStringList{"1", "2"}));
     ASSERT_EQ(Rows(), 1) << boxes.Texts().join('\n').toStdString();
     EXPECT_EQ(Cell(0, ui::FileListModel::kSourceColumn), "DVD_DRIVE_E");
     const model::Job& job = Window().Session().Jobs().At(0);
@@ -97,6 +106,22 @@ TEST_F(DvdTitleTest, TheChosenTitleBecomesARowAndConvertsToMp4) {
     const testing_support::MediaFacts facts = testing_support::Probe(converted);
     ASSERT_TRUE(facts.video);
     EXPECT_NEAR(facts.duration, Facts::kTitle2Seconds, 0.5);
+}
+
+TEST_F(DvdTitleTest, TheChosenTitlePlaysInThePlayerWindow) {
+    AddTitle(2);
+    ASSERT_EQ(Rows(), 1);
+    ClickRow(0);
+    ClickPlay();
+    ASSERT_TRUE(engine::IsEngineRunning());
+    const std::vector<std::string> engines = window_preview::EngineCommandLines();
+    ASSERT_EQ(engines.size(), 1u);
+    EXPECT_NE(engines.front().find("-dvd-device E:\\ dvd://2 "), std::string::npos) << engines.front();
+    EXPECT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
+
+    ASSERT_TRUE(Window().Dispatch(window_preview::kStopPlaying));
+    EXPECT_FALSE(engine::IsEngineRunning());
+    EXPECT_TRUE(PlayLook());
 }
 
 }  // namespace

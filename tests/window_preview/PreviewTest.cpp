@@ -1,119 +1,23 @@
 // The preview through the main window, with the real engine drawing into the
 // player window on a private X server: a click on a row and Play show video,
-// Play again pauses, Stop ends the engine, a short clip ends by itself, and a
-// double click on another row plays that row instead.
+// Play again pauses, Stop ends the engine, a short clip ends by itself, a
+// double click on another row plays that row instead, a press in the drag
+// strip shows the pause marker and the position slider restarts the preview.
 #include <QApplication>
-#include <QGuiApplication>
-#include <QImage>
-#include <QScreen>
-#include <QTest>
 
-#include <fstream>
-#include <iterator>
-#include <optional>
-
-#include "MediaFixtures.h"
-#include "WindowFixture.h"
+#include "PlayingWindowTest.h"
 #include "controls/BitmapSlider.h"
-#include "controls/ToggleBitmapButton.h"
 #include "engine/ConversionState.h"
 #include "engine/ExchangeRecords.h"
-#include "engine/PreviewCommand.h"
-#include "platform/Paths.h"
-#include "platform/Process.h"
-#include "ui/FileListView.h"
 #include "ui/PlayerWindow.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using window_testing::WaitUntil;
 
-constexpr int kPlay = 1018, kStopPlaying = 1019;
+using namespace window_preview;
 
-// The command lines of this converter's running engines, arguments joined by
-// spaces.
-std::vector<std::string> EngineCommandLines() {
-    std::vector<std::string> lines;
-    for (std::uint32_t id : platform::OwnEngineProcessIds()) {
-        std::ifstream file("/proc/" + std::to_string(id) + "/cmdline", std::ios::binary);
-        std::string line{std::istreambuf_iterator<char>(file), {}};
-        std::ranges::replace(line, '\0', ' ');
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// The command vctrl.dat holds for the engines; none when it is short.
-std::optional<std::int32_t> ControlCommand() {
-    exchange::EngineControl control;
-    std::ifstream file(fs::path(platform::ExchangeFolder()) / exchange::kControlFileName, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(&control), sizeof control)) return std::nullopt;
-    return control.command;
-}
-
-class PreviewTest : public window_testing::WindowTest {
-protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "no X server";
-        environment.Set("SDL_AUDIODRIVER", "dummy");
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-    }
-
-    void TearDown() override { Window().StopPreview(); }
-
-    std::string Clip(const std::string& name, double seconds) {
-        return testing_support::MakeClip(media.Path(), {.fileName = name,
-                                                        .outputOptions = {"-c:v", "mpeg4", "-c:a", "aac"},
-                                                        .seconds = seconds,
-                                                        .size = "320x240"})
-            .string();
-    }
-
-    QPoint RowCentre(int row) const {
-        const ui::FileListView& list = *Controls().fileList;
-        return list.visualRect(list.model()->index(row, 0)).center();
-    }
-    void ClickRow(int row) { QTest::mouseClick(Controls().fileList->viewport(), Qt::LeftButton, {}, RowCentre(row)); }
-    // A double click as the mouse makes it: a click, then the second press.
-    void DoubleClickRow(int row) {
-        ClickRow(row);
-        QTest::mouseDClick(Controls().fileList->viewport(), Qt::LeftButton, {}, RowCentre(row));
-    }
-    void ClickPlay() {
-        controls::ToggleBitmapButton& play = *Controls().playButton;
-        QTest::mouseClick(&play, Qt::LeftButton, {}, play.rect().center());
-    }
-
-    // Pixels of the player window, as the X server shows them, whose colour
-    // is not `rgb`.
-    int PixelsOtherThan(QRgb rgb) const {
-        const ui::PlayerWindow& player = *Controls().playerWindow;
-        const QImage shown = player.screen()->grabWindow(player.winId()).toImage();
-        int count = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) count += (shown.pixel(x, y) & 0xFFFFFF) != rgb;
-        return count;
-    }
-    // The engine's video: pixels other than the colour key.
-    int VideoPixels() const { return PixelsOtherThan(engine::kColourKey); }
-    // Most of the window shows video: the test picture fills its height.
-    bool ShowsVideo() const {
-        const ui::PlayerWindow& player = *Controls().playerWindow;
-        return VideoPixels() > player.width() * player.height() / 2;
-    }
-
-    // Plays row 0, a clip of `seconds`, until its video shows.
-    void PlayFirstRow(double seconds) {
-        ASSERT_EQ(Add({Clip("clip.mp4", seconds)}), 1);
-        ClickRow(0);
-        ClickPlay();
-        ASSERT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
-    }
-
-    bool PlayLook() const { return !Controls().playButton->Toggled(); }
-    engine::PreviewPlayer& Player() { return Window().Session().Player(); }
-};
+using PreviewTest = PlayingWindowTest;
 
 TEST_F(PreviewTest, PlayShowsVideoPlayAgainPausesAndStopEndsTheEngine) {
     const std::string clip = Clip("clip.mp4", 8.0);

@@ -1,6 +1,7 @@
 #include "ui/QtAppHost.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPalette>
 #include <QTimer>
 
@@ -15,9 +16,17 @@ QColor ToColor(app::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 bool IsProject(const QString& path) { return path.endsWith(QStringLiteral(".vpt"), Qt::CaseInsensitive); }
 
+// Jobs keep their sources whole: a project saved later, or the same file
+// added again by its full path, must not depend on where the program started.
+QStringList Absolute(const QStringList& paths) {
+    QStringList absolute;
+    for (const QString& path : paths) absolute << QFileInfo(path).absoluteFilePath();
+    return absolute;
+}
+
 }  // namespace
 
-QtAppHost::QtAppHost(QStringList startupFiles) : startupFiles_(std::move(startupFiles)) {
+QtAppHost::QtAppHost(QStringList startupFiles) : startupFiles_(Absolute(startupFiles)) {
     InstallFontSubstitutions();
 }
 

@@ -6,8 +6,10 @@
 namespace ui {
 
 void InstallFontSubstitutions() {
-    const QStringList sansSerif = {"DejaVu Sans", "Liberation Sans", "Sans Serif"};
-    for (const char* family : {kDialogFontFamily, "System"}) QFont::insertSubstitutions(family, sansSerif);
+    // "MS Sans Serif" has Arial's narrow metrics, which Liberation Sans
+    // shares; "System" is the wider face.
+    QFont::insertSubstitutions(kDialogFontFamily, {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
+    QFont::insertSubstitutions("System", {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
 }
 
 }  // namespace ui

@@ -72,7 +72,6 @@ QString Text(const std::string& text) { return QString::fromLocal8Bit(text.c_str
 
 MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& power, QWidget* parent)
     : QDialog(parent),
-      application_(application),
       session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, *this, *this,
                power),
       controls_(BuildMainDialogControls(*this, session_.Jobs())),

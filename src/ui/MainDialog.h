@@ -138,7 +138,6 @@ private:
     // window, which are answered at once from now on.
     void EndRunForClosing();
 
-    app::ConverterApp& application_;
     app::ConverterSession session_;
     MainDialogControls controls_;
     ProfilePanelView panelView_;

@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <fstream>
 
-#include "FileText.h"
 #include "ui/FileListView.h"
 
 namespace window_testing {
@@ -47,11 +45,8 @@ bool WaitUntil(const std::function<bool()>& done, int seconds) {
     return true;
 }
 
-WindowTest::WindowTest(const fs::path& engine) : enginePath(engineFolder / "kestrava") {
-    fs::copy_file(engine, enginePath);
-    environment.Set("ZELVANE_HOME", home.Path().string())
-        .Set("ZELVANE_ENGINE", enginePath.string())
-        .Set("XDG_VIDEOS_DIR", output.Path().string());
+WindowTest::WindowTest(const fs::path& engine) : FakeEngineSetup(engine) {
+    environment.Set("XDG_VIDEOS_DIR", output.Path().string());
     application_ = std::make_unique<app::ConverterApp>(home.Path().string(), home.Slash());
     dialog_ = std::make_unique<ui::MainDialog>(*application_, power);
     dialog_->show();
@@ -61,17 +56,6 @@ WindowTest::WindowTest(const fs::path& engine) : enginePath(engineFolder / "kest
 WindowTest::~WindowTest() {
     dialog_.reset();
     application_.reset();
-}
-
-std::string WindowTest::Source(const std::string& name, double duration) {
-    const fs::path path = media / name;
-    testing_support::WriteText(path, std::to_string(duration) + " 640 480");
-    return path.string();
-}
-
-void WindowTest::Script(const std::vector<std::string>& lines) {
-    std::ofstream script(home / "fake_engine_script.txt");
-    for (const auto& line : lines) script << line << '\n';
 }
 
 QString WindowTest::Cell(int row, int column) const {

@@ -18,23 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "ScopedEnvironment.h"
-#include "TempFolder.h"
+#include "FakeEngineSetup.h"
+#include "FakePowerControl.h"
 #include "app/ConverterApp.h"
-#include "platform/PowerControl.h"
 #include "ui/MainDialog.h"
 
 namespace window_testing {
 
-// Counts power-off requests; never powers anything off.
-class FakePowerControl : public platform::PowerControl {
-public:
-    int requests = 0;
-    bool PowerOff() override {
-        ++requests;
-        return true;
-    }
-};
+using testing_support::FakePowerControl;
 
 // Answers every message box that shows while it lives: `answer` picks the
 // button from the box's text. The texts of the boxes seen are kept in order.
@@ -58,16 +49,11 @@ private:
 // Processes events until `done` holds or `seconds` have passed; returns `done`.
 bool WaitUntil(const std::function<bool()>& done, int seconds = 60);
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, protected testing_support::FakeEngineSetup {
 protected:
     // `engine`: the engine program the window runs (a private copy is used).
     explicit WindowTest(const std::filesystem::path& engine = FAKE_ENGINE);
     ~WindowTest() override;
-
-    // A source file of the fake engine: DURATION seconds of 640 by 480.
-    std::string Source(const std::string& name, double duration);
-    // The fake engine's script: "VERB TEXT" lines.
-    void Script(const std::vector<std::string>& lines);
 
     // The shown text of a cell of the file list.
     QString Cell(int row, int column) const;
@@ -82,12 +68,6 @@ protected:
     // Destroys the window now.
     void DestroyWindow() { dialog_.reset(); }
 
-    testing_support::TempFolder home;
-    testing_support::TempFolder media;
-    testing_support::TempFolder output;
-    testing_support::TempFolder engineFolder;
-    const std::filesystem::path enginePath;
-    testing_support::ScopedEnvironment environment;
     FakePowerControl power;
 
 private:

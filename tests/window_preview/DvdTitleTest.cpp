@@ -114,7 +114,7 @@ TEST_F(DvdTitleTest, TheChosenTitlePlaysInThePlayerWindow) {
     ClickRow(0);
     ClickPlay();
     ASSERT_TRUE(engine::IsEngineRunning());
-    const std::vector<std::string> engines = window_preview::EngineCommandLines();
+    const std::vector<std::string> engines = window_preview::RunningEngineCommandLines();
     ASSERT_EQ(engines.size(), 1u);
     EXPECT_NE(engines.front().find("-dvd-device E:\\ dvd://2 "), std::string::npos) << engines.front();
     EXPECT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));

@@ -22,7 +22,7 @@ namespace window_preview {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> EngineCommandLines() {
+std::vector<std::string> RunningEngineCommandLines() {
     std::vector<std::string> lines;
     for (std::uint32_t id : platform::OwnEngineProcessIds()) {
         std::ifstream file("/proc/" + std::to_string(id) + "/cmdline", std::ios::binary);

@@ -20,7 +20,7 @@ inline constexpr int kPlay = 1018, kStopPlaying = 1019;
 
 // The command lines of this converter's running engines, arguments joined by
 // spaces.
-std::vector<std::string> EngineCommandLines();
+std::vector<std::string> RunningEngineCommandLines();
 
 // The command vctrl.dat holds for the engines; none when it is short.
 std::optional<std::int32_t> ControlCommand();

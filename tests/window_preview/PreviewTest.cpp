@@ -78,14 +78,14 @@ TEST_F(PreviewTest, ADoubleClickOnAnotherRowPlaysThatRowInstead) {
     ClickRow(0);
     ClickPlay();
     ASSERT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
-    ASSERT_EQ(EngineCommandLines().size(), 1u);
-    ASSERT_NE(EngineCommandLines().front().find(first), std::string::npos);
+    ASSERT_EQ(RunningEngineCommandLines().size(), 1u);
+    ASSERT_NE(RunningEngineCommandLines().front().find(first), std::string::npos);
 
     DoubleClickRow(1);
     EXPECT_EQ(Window().SelectedRow(), 1);
     EXPECT_NEAR(Player().Span().end, 6.0, 0.2);
     ASSERT_TRUE(engine::IsEngineRunning());
-    const std::vector<std::string> engines = EngineCommandLines();
+    const std::vector<std::string> engines = RunningEngineCommandLines();
     ASSERT_EQ(engines.size(), 1u);
     EXPECT_NE(engines.front().find(second), std::string::npos) << engines.front();
     EXPECT_FALSE(PlayLook());
@@ -132,7 +132,7 @@ TEST_F(PreviewTest, ReleasingThePositionSliderPlaysFromThere) {
     EXPECT_LT(position, 8.0);
     EXPECT_DOUBLE_EQ(Player().Span().start, position);
     EXPECT_NEAR(Player().Span().end, 8.0, 0.2);
-    const std::vector<std::string> engines = EngineCommandLines();
+    const std::vector<std::string> engines = RunningEngineCommandLines();
     ASSERT_EQ(engines.size(), 1u);
     const std::string start = " -ss " + std::to_string(position) + " ";
     EXPECT_NE(engines.front().find(start), std::string::npos) << engines.front();

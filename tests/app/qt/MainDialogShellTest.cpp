@@ -6,20 +6,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "FakePowerControl.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "app/ConverterApp.h"
-#include "platform/PowerControl.h"
 #include "ui/MainDialog.h"
 #include "ui/QtAppHost.h"
 
 namespace {
-
-// The shell's tests never convert, so nothing asks to power off.
-class NoPowerOff final : public platform::PowerControl {
-public:
-    bool PowerOff() override { return false; }
-};
 
 class MainDialogShellTest : public ::testing::Test {
 protected:
@@ -57,7 +51,7 @@ protected:
     testing_support::ScopedEnvironment environment;
     app::ConverterApp application{home.Path().string(), home.Slash()};
     ui::QtAppHost host;
-    NoPowerOff power;
+    testing_support::FakePowerControl power;
     ui::MainDialog dialog{application, power};
 };
 

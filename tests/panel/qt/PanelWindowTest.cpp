@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "FakePowerControl.h"
 #include "FakeCommandHost.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
@@ -20,18 +21,12 @@
 #include "controls/RangeSlider.h"
 #include "engine/CommandBuilder.h"
 #include "model/ProjectFile.h"
-#include "platform/PowerControl.h"
 #include "ui/FileListView.h"
 #include "ui/MainDialog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoPowerOff : public platform::PowerControl {
-public:
-    bool PowerOff() override { return true; }
-};
 
 // The window over an application of its own, with the fake engine.
 class PanelWindow {
@@ -106,7 +101,7 @@ public:
     }
 
 private:
-    NoPowerOff power_;
+    testing_support::FakePowerControl power_;
     std::unique_ptr<app::ConverterApp> application_;
     std::unique_ptr<ui::MainDialog> dialog_;
 };

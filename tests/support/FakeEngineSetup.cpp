@@ -1,9 +1,11 @@
-#include "RunnerFixture.h"
+#include "FakeEngineSetup.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace runner_testing {
+#include "FileText.h"
+
+namespace testing_support {
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,30 +31,30 @@ std::string Summary(const std::string& commandLine) {
 
 }  // namespace
 
-FakeEngineTest::FakeEngineTest() : enginePath(engineFolder / "kestrava") {
-    fs::copy_file(FAKE_ENGINE, enginePath);
+FakeEngineSetup::FakeEngineSetup(const fs::path& engine) : enginePath(engineFolder / "kestrava") {
+    fs::copy_file(engine, enginePath);
     environment.Set("ZELVANE_HOME", home.Path().string()).Set("ZELVANE_ENGINE", enginePath.string());
 }
 
-std::string FakeEngineTest::Source(const std::string& name, double duration, int width, int height) {
+std::string FakeEngineSetup::Source(const std::string& name, double duration, int width, int height) {
     const fs::path path = media / name;
     WriteText(path, std::to_string(duration) + " " + std::to_string(width) + " " + std::to_string(height));
     return path.string();
 }
 
-void FakeEngineTest::Script(const std::vector<std::string>& lines) {
+void FakeEngineSetup::Script(const std::vector<std::string>& lines) {
     std::ofstream script(home / "fake_engine_script.txt");
     for (const auto& line : lines) script << line << '\n';
 }
 
-std::vector<std::string> FakeEngineTest::EngineCommandLines() const {
+std::vector<std::string> FakeEngineSetup::EngineCommandLines() const {
     return ReadLines(home / "engine_runs.txt");
 }
 
-std::vector<std::string> FakeEngineTest::EngineRuns() const {
+std::vector<std::string> FakeEngineSetup::EngineRuns() const {
     std::vector<std::string> runs;
     for (const auto& line : EngineCommandLines()) runs.push_back(Summary(line));
     return runs;
 }
 
-}  // namespace runner_testing
+}  // namespace testing_support

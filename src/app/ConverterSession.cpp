@@ -1,6 +1,7 @@
 #include "app/ConverterSession.h"
 
 #include "engine/ExchangeIdentifier.h"
+#include "model/OutputNames.h"
 #include "model/OutputPaths.h"
 #include "model/ProfileFile.h"
 #include "platform/Paths.h"
@@ -57,7 +58,11 @@ bool ConverterSession::SetOutputFolder(std::string_view folder) {
 void ConverterSession::SetOutputFileName(int row, std::string_view name) {
     if (!jobs_.IsValidIndex(row)) return;
     model::Job& job = jobs_.At(row);
-    job.outputPath = model::OutputPathNamed(job, name);
+    const std::string named = model::OutputPathNamed(job, name);
+    // The Job's own present name does not count as taken; a source's or
+    // another Job's output does.
+    job.outputPath.clear();
+    job.outputPath = model::FreeOutputPath(named, jobs_, job.sourcePath);
     jobs_.NotifyChanged(row);
 }
 

@@ -69,7 +69,8 @@ public:
     bool SetOutputFolder(std::string_view folder);
 
     // Gives the Job of `row` the output file name `name` (its format's
-    // extension added where it lacks it).
+    // extension added where it lacks it), made free of every source and
+    // every other Job's output the way new Jobs' names are.
     void SetOutputFileName(int row, std::string_view name);
 
 private:

@@ -127,6 +127,21 @@ TEST_F(OutputTest, SetOutputFileNameFollowsTheNameRules) {
     }
 }
 
+TEST_F(OutputTest, SetOutputFileNameNeverNamesASourceOrAnotherJobsOutput) {
+    // The sources live in the output folder, so a typed name can be one of them.
+    environment.Set("XDG_VIDEOS_DIR", media.Path().string());
+    Window().Session().SetOutputFolder(media.Slash());
+    ASSERT_EQ(Add({Source("clip.mp4", 5), Source("other.avi", 5)}), 2);
+    const QString folder = QString::fromStdString(media.Slash());
+    ASSERT_EQ(Output(0), folder + "clip_1.mp4");
+    ASSERT_EQ(Output(1), folder + "other.mp4");
+
+    NameOutput(1, "clip");
+    EXPECT_EQ(Output(1), folder + "clip_1_1.mp4") << "clip.mp4 is a source, clip_1.mp4 row 1's output";
+    NameOutput(0, "clip_1");
+    EXPECT_EQ(Output(0), folder + "clip_1.mp4") << "a Job keeps a name it already has";
+}
+
 TEST_F(OutputTest, SetOutputFileNameWithoutASelectedRowOpensNothing) {
     ASSERT_EQ(Add({Source("clip.avi", 5)}), 1);
     const QString before = Output(0);

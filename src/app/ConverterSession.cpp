@@ -1,7 +1,6 @@
 #include "app/ConverterSession.h"
 
 #include "engine/ExchangeIdentifier.h"
-#include "model/OutputNames.h"
 #include "model/OutputPaths.h"
 #include "model/ProfileFile.h"
 #include "platform/Paths.h"
@@ -57,13 +56,7 @@ bool ConverterSession::SetOutputFolder(std::string_view folder) {
 
 void ConverterSession::SetOutputFileName(int row, std::string_view name) {
     if (!jobs_.IsValidIndex(row)) return;
-    model::Job& job = jobs_.At(row);
-    const std::string named = model::OutputPathNamed(job, name);
-    // The Job's own present name does not count as taken; a source's or
-    // another Job's output does.
-    job.outputPath.clear();
-    job.outputPath = model::FreeOutputPath(named, jobs_, job.sourcePath);
-    jobs_.NotifyChanged(row);
+    model::GiveOutputPath(jobs_, row, model::OutputPathNamed(jobs_.At(row), name));
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "model/OutputPaths.h"
 
+#include "model/OutputNames.h"
 #include "platform/Paths.h"
 
 namespace model {
@@ -13,12 +14,17 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
+void GiveOutputPath(JobList& jobs, int index, const std::string& path) {
+    Job& job = jobs.At(index);
+    // The Job's own present output does not count as taken.
+    job.outputPath.clear();
+    job.outputPath = FreeOutputPath(path, jobs, job.sourcePath);
+    jobs.NotifyChanged(index);
+}
+
 void RebuildOutputPaths(JobList& jobs, std::string_view folder) {
-    for (int index = 0; index < jobs.Count(); ++index) {
-        Job& job = jobs.At(index);
-        job.outputPath = InFolder(folder, platform::FileNamePart(job.outputPath));
-        jobs.NotifyChanged(index);
-    }
+    for (int index = 0; index < jobs.Count(); ++index)
+        GiveOutputPath(jobs, index, InFolder(folder, platform::FileNamePart(jobs.At(index).outputPath)));
 }
 
 std::string OutputPathNamed(const Job& job, std::string_view name) {

@@ -15,8 +15,13 @@ namespace model {
 // would come back cut short at the next start, so it is refused.
 inline constexpr std::size_t kMaxOutputFolderLength = platform::kProfileValueLimit;
 
-// Moves every Job's output file into `folder`, keeping its file name, and
-// tells the list's observer about each Job.
+// Gives the Job at `index` the output `path`, made free of every source and
+// of every other Job's output the way new Jobs' names are, and tells the
+// list's observer.
+void GiveOutputPath(JobList& jobs, int index, const std::string& path);
+
+// Moves every Job's output file into `folder`, keeping its file name where
+// that is free (GiveOutputPath).
 void RebuildOutputPaths(JobList& jobs, std::string_view folder);
 
 // The Job's output path with its file name replaced by `name`: a name of at

@@ -45,6 +45,19 @@ TEST(RebuildOutputPathsTest, MovesEveryOutputIntoTheFolderKeepingItsName) {
     jobs.SetObserver(nullptr);
 }
 
+TEST(RebuildOutputPathsTest, AnOutputNeverLandsOnASourceOrAnotherJobsOutput) {
+    JobList jobs;
+    auto first = JobWithOutput("/old/a.mp4");
+    first->sourcePath = "/media/a.mp4";
+    jobs.Append(std::move(first));
+    jobs.Append(JobWithOutput("/elsewhere/a.mp4"));
+
+    model::RebuildOutputPaths(jobs, "/media");
+
+    EXPECT_EQ(jobs.At(0).outputPath, "/media/a_1.mp4") << "/media/a.mp4 is the Job's own source";
+    EXPECT_EQ(jobs.At(1).outputPath, "/media/a_1_1.mp4") << "the first Job's source and output are both taken";
+}
+
 TEST(RebuildOutputPathsTest, AFolderWithAndWithoutTrailingSeparatorGivesTheSamePaths) {
     for (const char* folder : {"/new/videos", "/new/videos/"}) {
         JobList jobs;

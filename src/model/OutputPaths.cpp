@@ -1,5 +1,7 @@
 #include "model/OutputPaths.h"
 
+#include <utility>
+
 #include "model/OutputNames.h"
 #include "platform/Paths.h"
 
@@ -14,11 +16,11 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
-void GiveOutputPath(JobList& jobs, int index, const std::string& path) {
+void GiveOutputPath(JobList& jobs, int index, std::string path) {
     Job& job = jobs.At(index);
     // The Job's own present output does not count as taken.
     job.outputPath.clear();
-    job.outputPath = FreeOutputPath(path, jobs, job.sourcePath);
+    job.outputPath = FreeOutputPath(std::move(path), jobs, job.sourcePath);
     jobs.NotifyChanged(index);
 }
 

@@ -18,7 +18,7 @@ inline constexpr std::size_t kMaxOutputFolderLength = platform::kProfileValueLim
 // Gives the Job at `index` the output `path`, made free of every source and
 // of every other Job's output the way new Jobs' names are, and tells the
 // list's observer.
-void GiveOutputPath(JobList& jobs, int index, const std::string& path);
+void GiveOutputPath(JobList& jobs, int index, std::string path);
 
 // Moves every Job's output file into `folder`, keeping its file name where
 // that is free (GiveOutputPath).

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/ModelTexts.h"
+#include "model/OutputPaths.h"
 #include "model/Presets.h"
 #include "model/RecordFields.h"
 #include "model/TimeText.h"
@@ -67,7 +68,7 @@ PanelChange LoadProfile(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
         job.outputPath = ReplaceExtension(job.outputPath, "." + job.outputFormat);
         CopyRowValuesToJob(panel.rows, job, kVideoCodecRow, kQuantizerMaxRow);
         job.profileIndex = kCustomProfileIndex;
-        jobs.NotifyChanged(selectedRow);
+        GiveOutputPath(jobs, selectedRow, job.outputPath);
     }
 
     PanelChange change{.customProfileLoaded = true};

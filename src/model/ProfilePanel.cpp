@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/OutputPaths.h"
 #include "model/Presets.h"
 #include "model/TimeText.h"
 #include "platform/AsciiText.h"
@@ -125,7 +126,8 @@ PanelChange ApplyPreset(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
     if (job) {
         const bool mp3 = *layout == PanelLayout::Mp3;
         CopyPresetRowsToJob(panel.rows, *job, mp3, index == kCustomProfileIndex && !mp3);
-        jobs.NotifyChanged(selectedRow);
+        // A new extension may name a source ("song.mp3" for "song.mp4").
+        GiveOutputPath(jobs, selectedRow, job->outputPath);
     }
     return {.panelRebuilt = true, .clipRangeReset = true};
 }

@@ -91,6 +91,13 @@ TEST_F(ApplyPresetTest, Mp3LeavesTheVideoFieldsAndRowsAlone) {
     EXPECT_EQ(LayoutRows(PanelLayout::Mp3).size(), 11u);
 }
 
+TEST_F(ApplyPresetTest, ANewExtensionThatNamesTheSourceGivesTheNextFreeName) {
+    Job& job = AddSelectedJob(0);
+    job.sourcePath = "/out/clip.mp3";
+    Choose(3);
+    EXPECT_EQ(job.outputPath, "/out/clip_1.mp3") << "/out/clip.mp3 is the Job's source";
+}
+
 TEST_F(ApplyPresetTest, CustomizedProfileTakesTheLoadedValues) {
     panel.customProfile = InitialProfileRows();
     panel.customProfile[kOutputFormatRow].value = "mp4";

@@ -7,13 +7,15 @@
 #include <QUrl>
 
 #include "controls/FlatHeader.h"
+#include "controls/SkinBitmaps.h"
 #include "controls/SkinMenu.h"
 #include "ui/MenuTables.h"
 
 namespace ui {
 namespace {
 
-constexpr int kRowHeight = 20;
+// Rows take the height of the row cell bitmap (1 x 20).
+constexpr int kRowCellBitmap = 227;
 
 QStringList LocalFiles(const QMimeData* data) {
     QStringList paths;
@@ -31,7 +33,8 @@ FileListView::FileListView(FileListModel& model, QObject& commandTarget, QWidget
     setModel(&model);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(controls::SkinBitmapSize(kRowCellBitmap).height());
     horizontalHeader()->setHighlightSections(false);
     for (int column = 0; column < FileListModel::kColumnCount; ++column)
         setColumnWidth(column, FileListModel::ColumnWidth(column));

@@ -52,6 +52,7 @@ TEST_F(ListTest, AddedFilesFillRowsWithTheirColumnTexts) {
         for (int column = 0; column < FileListModel::kColumnCount; ++column)
             EXPECT_EQ(Cell(row, column), expected[row][column]) << row << "," << column;
     EXPECT_EQ(Controls().fileList->SelectedRow(), -1) << "adding selects nothing";
+    EXPECT_EQ(Controls().fileList->rowHeight(1), 20) << "rows are as high as the row cell bitmap";
 }
 
 TEST_F(ListTest, AFileTheEngineCannotReadIsLeftOutQuietly) {

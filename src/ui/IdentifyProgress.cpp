@@ -15,7 +15,6 @@ IdentifyProgress::~IdentifyProgress() { delete dialog_; }
 void IdentifyProgress::Begin(int fileCount) {
     fileCount_ = fileCount;
     fileNumber_ = 0;
-    cancelled_ = false;
     delete dialog_;
     // A single file is identified without a dialog.
     if (fileCount <= 1) return;
@@ -26,11 +25,10 @@ void IdentifyProgress::Begin(int fileCount) {
     dialog_->setMinimumDuration(0);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
-    QObject::connect(dialog_, &QProgressDialog::canceled, [this] { cancelled_ = true; });
 }
 
 std::optional<model::MediaFacts> IdentifyProgress::IdentifyFile(const std::string& path) {
-    if (cancelled_) return std::nullopt;
+    if (Cancelled()) return std::nullopt;
     ++fileNumber_;
     if (dialog_) {
         dialog_->setLabelText(QStringLiteral("Identifying file %1 of %2:\n%3")
@@ -56,6 +54,8 @@ std::optional<model::MediaFacts> IdentifyProgress::IdentifyFile(const std::strin
     }
     return facts;
 }
+
+bool IdentifyProgress::Cancelled() const { return dialog_ && dialog_->wasCanceled(); }
 
 std::optional<model::MediaFacts> IdentifyProgress::LastIdentifiedTitle() { return inner_.LastIdentifiedTitle(); }
 

@@ -28,7 +28,8 @@ public:
     std::optional<model::MediaFacts> IdentifyFile(const std::string& path) override;
     std::optional<model::MediaFacts> LastIdentifiedTitle() override;
 
-    bool Cancelled() const { return cancelled_; }
+    // True once the dialog's Cancel was pressed (or the dialog closed).
+    bool Cancelled() const;
 
 private:
     model::MediaIdentifier& inner_;
@@ -36,7 +37,6 @@ private:
     QPointer<QProgressDialog> dialog_;
     int fileCount_ = 0;
     int fileNumber_ = 0;
-    bool cancelled_ = false;
 };
 
 }  // namespace ui

@@ -26,12 +26,27 @@ void ConverterSession::AddDvdTitle(model::CommandHost& host) {
     model::AddDvdTitle(jobs_, host, identifier, panel_.rows);
 }
 
-void ConverterSession::RemoveSelectedJob(model::CommandHost& host) { model::RemoveSelectedJob(jobs_, host); }
+void ConverterSession::RemoveSelectedJob(model::CommandHost& host) {
+    const int row = host.SelectedRow();
+    const int count = jobs_.Count();
+    model::RemoveSelectedJob(jobs_, host);
+    if (jobs_.Count() == count) return;
+    // The panel's row follows its Job: gone with it, one up when a row above goes.
+    if (lastSelectedRow_ == row) lastSelectedRow_ = -1;
+    else if (lastSelectedRow_ > row) --lastSelectedRow_;
+}
 
-bool ConverterSession::ClearJobs(model::CommandHost& host) { return model::ClearJobs(jobs_, host); }
+bool ConverterSession::ClearJobs(model::CommandHost& host) {
+    if (!model::ClearJobs(jobs_, host)) return false;
+    lastSelectedRow_ = -1;
+    return true;
+}
 
 model::ProjectOpening ConverterSession::OpenProject(model::CommandHost& host) {
-    return model::OpenProject(jobs_, host);
+    const model::ProjectOpening opening = model::OpenProject(jobs_, host);
+    // The list was emptied: the row the panel showed names no Job of it.
+    if (opening.opened) lastSelectedRow_ = -1;
+    return opening;
 }
 
 void ConverterSession::SaveProject(model::CommandHost& host) { model::SaveProject(jobs_, host); }

@@ -42,7 +42,8 @@ public:
     engine::BatchRunner& Runner() { return runner_; }
     // The preview; its span is the shown Job's clip, set by the panel.
     engine::PreviewPlayer& Player() { return player_; }
-    // The row the panel shows, -1 before the first click.
+    // The row the panel shows, -1 before the first click and once its Job
+    // has been removed; the list commands below keep it on its Job.
     int& LastSelectedRow() { return lastSelectedRow_; }
     model::Settings& GetSettings() { return settings_; }
     bool SaveSettings() const { return saveSettings_(); }

@@ -197,4 +197,39 @@ TEST_F(PanelWindowTest, AValueTheEngineRefusesIsMarkedInThePanelAndTheList) {
     EXPECT_FALSE(window.Dialog().Controls().fileListModel->HasRowProblem(0));
 }
 
+// The panel shows the Job of the row last clicked. Once that Job is gone (Sub,
+// Clear), a Job that later sits at the same row and is selected without a
+// click (the keys, a run) must not take the gone Job's values on the next edit.
+TEST_F(PanelWindowTest, AnEditAfterTheShownJobWasRemovedNeverCopiesItIntoAnother) {
+    struct Removal {
+        const char* name;
+        int command;
+        int clickedRow;
+    };
+    for (const Removal removal : {Removal{"Sub", 1008, 0}, Removal{"Clear", 1009, 1}}) {
+        SCOPED_TRACE(removal.name);
+        PanelWindow window(environment, home.Path(), engine, output.Path());
+        const QStringList both{QString::fromStdString(Media("first.avi")), QString::fromStdString(Media("second.avi"))};
+        window.Dialog().AddFilesFromOutside(both);
+        ASSERT_EQ(window.Jobs().Count(), 2);
+        window.ClickJob(removal.clickedRow);
+        window.Type("Video size", "480x360");
+        ASSERT_EQ(window.Jobs().At(removal.clickedRow).videoSize, "480x360");
+
+        window.Dialog().Controls().fileList->SelectRow(removal.clickedRow);
+        ASSERT_TRUE(window.Dialog().Dispatch(removal.command));
+        if (window.Jobs().Empty()) window.Dialog().AddFilesFromOutside(both);
+        ASSERT_GT(window.Jobs().Count(), removal.clickedRow);
+        const model::Job& other = window.Jobs().At(removal.clickedRow);
+        ASSERT_EQ(other.videoSize, "320x240");
+
+        window.Dialog().Controls().fileList->SelectRow(removal.clickedRow);
+        window.Pick("Audio sample", "22050");
+        EXPECT_EQ(other.videoSize, "320x240") << "the removed Job's size was written into another Job";
+        window.Pick("Audio sample", "22050");
+        EXPECT_EQ(other.audioSample, "22050") << "once the panel shows the selected Job, edits reach it";
+        EXPECT_EQ(window.Panel().Item(window.RowNamed("Video size"))->value, "320x240");
+    }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/ConverterApp.h"
 #include "controls/BitmapSlider.h"
@@ -233,9 +234,16 @@ void MainDialog::AddFiles() {
     session_.AddFiles(*this, identifier);
     panelView_.Commands().CheckAllJobs();
     pendingProgress_ = nullptr;
+    if (!droppedMeanwhile_.isEmpty()) AddFilesFromOutside(std::exchange(droppedMeanwhile_, {}));
 }
 
 void MainDialog::AddFilesFromOutside(const QStringList& paths) {
+    // The window keeps taking drops while files are identified: those files
+    // are added after the ones under way, not in the middle of their adding.
+    if (pendingProgress_) {
+        droppedMeanwhile_ += paths;
+        return;
+    }
     outsideFiles_ = paths;
     AddFiles();
     outsideFiles_.clear();

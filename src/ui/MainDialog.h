@@ -146,6 +146,7 @@ private:
     QTimer previewTimer_;    // timer 1
     QStringList outsideFiles_;   // what the next file dialog returns instead of showing
     IdentifyProgress* pendingProgress_ = nullptr;   // while AddFiles runs
+    QStringList droppedMeanwhile_;   // files dropped while AddFiles runs, added after it
     std::atomic<bool> closing_{false};
 };
 

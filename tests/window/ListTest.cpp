@@ -63,6 +63,26 @@ TEST_F(ListTest, AFileTheEngineCannotReadIsLeftOutQuietly) {
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
 }
 
+// The window keeps painting while a file is identified, so files may be
+// dropped on it meanwhile: they follow the files under way, which are
+// neither stopped nor overtaken.
+TEST_F(ListTest, FilesDroppedWhileOthersAreIdentifiedFollowThem) {
+    window_testing::BoxAnswerer boxes([](const QString&) { return QMessageBox::Ok; });
+    const std::string first = Source("first.avi", 5), second = Source("second.avi", 5);
+    int rowsWhenDropped = -1;
+    QTimer::singleShot(0, [&] {
+        rowsWhenDropped = Rows();
+        emit Controls().fileList->FilesDropped({QString::fromStdString(second)});
+    });
+    Add({first});
+    ASSERT_TRUE(WaitUntil([this] { return Rows() == 2; }, 30));
+    ASSERT_EQ(rowsWhenDropped, 0) << "the drop came while the first file was identified";
+
+    EXPECT_EQ(Cell(0, FileListModel::kSourceColumn), QString::fromStdString(first));
+    EXPECT_EQ(Cell(1, FileListModel::kSourceColumn), QString::fromStdString(second));
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
+}
+
 TEST_F(ListTest, SubRemovesTheSelectedRowRenumbersAndLeavesNoneSelected) {
     const std::string a = Source("a.avi", 5), b = Source("b.avi", 5), c = Source("c.avi", 5);
     ASSERT_EQ(Add({a, b, c}), 3);

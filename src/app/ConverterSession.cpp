@@ -23,14 +23,19 @@ model::AddedFiles ConverterSession::AddFiles(model::CommandHost& host, model::Me
 
 void ConverterSession::AddDvdTitle(model::CommandHost& host) {
     engine::ExchangeIdentifier identifier(exchange_, [&](const std::string& text) { host.ShowMessage(text); });
-    model::AddDvdTitle(jobs_, host, identifier, panel_.rows);
+    // The drive's earlier Job is replaced: removed, the new one appended.
+    const int replaced = model::AddDvdTitle(jobs_, host, identifier, panel_.rows);
+    if (replaced >= 0) FollowRemovedRow(replaced);
 }
 
 void ConverterSession::RemoveSelectedJob(model::CommandHost& host) {
     const int row = host.SelectedRow();
     const int count = jobs_.Count();
     model::RemoveSelectedJob(jobs_, host);
-    if (jobs_.Count() == count) return;
+    if (jobs_.Count() < count) FollowRemovedRow(row);
+}
+
+void ConverterSession::FollowRemovedRow(int row) {
     // The panel's row follows its Job: gone with it, one up when a row above goes.
     if (lastSelectedRow_ == row) lastSelectedRow_ = -1;
     else if (lastSelectedRow_ > row) --lastSelectedRow_;

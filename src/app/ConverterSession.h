@@ -75,6 +75,9 @@ public:
     void SetOutputFileName(int row, std::string_view name);
 
 private:
+    // Keeps lastSelectedRow_ on its Job once the Job of `row` was removed.
+    void FollowRemovedRow(int row);
+
     model::Settings& settings_;
     std::function<bool()> saveSettings_;
     model::JobList jobs_;

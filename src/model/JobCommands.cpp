@@ -86,21 +86,22 @@ AddedFiles AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifie
     return result;
 }
 
-void AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
-                 const ProfileRows& panelRows) {
-    if (!PassRunStateGuard(host)) return;
+int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
+                const ProfileRows& panelRows) {
+    if (!PassRunStateGuard(host)) return -1;
     const std::optional<NewJobTarget> target = ReadNewJobTarget(host, panelRows);
-    if (!target) return;
+    if (!target) return -1;
 
     const std::optional<DvdSelection> dvd = host.ChooseDvdTitle();
-    if (!dvd || dvd->driveRoot.empty()) return;
+    if (!dvd || dvd->driveRoot.empty()) return -1;
     // Read before anything is removed, so an unreadable record keeps the
     // drive's earlier Job.
     const std::optional<MediaFacts> facts = identifier.LastIdentifiedTitle();
-    if (!facts) return;
+    if (!facts) return -1;
 
     const std::string source = kDvdSourcePrefix + DriveLetterOf(dvd->driveRoot);
-    if (const int earlier = jobs.FindSource(source); earlier >= 0) jobs.RemoveAt(earlier);
+    const int earlier = jobs.FindSource(source);
+    if (earlier >= 0) jobs.RemoveAt(earlier);
 
     auto job = std::make_unique<Job>();
     job->dvdTitle = dvd->titleNumber;
@@ -117,6 +118,7 @@ void AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     job->endTime = FormatDvdTimeText(facts->duration);
     FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);
     jobs.Append(std::move(job));
+    return earlier;
 }
 
 void RemoveSelectedJob(JobList& jobs, CommandHost& host) {

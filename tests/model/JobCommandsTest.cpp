@@ -274,7 +274,7 @@ TEST_F(JobCommandsTest, DvdTitleReplacesTheEarlierJobOfTheSameDrive) {
     observer.events.clear();
 
     host.dvdSelection = Dvd("E:\\", 3);
-    AddDvdTitle(jobs, host, identifier, rows);
+    EXPECT_EQ(AddDvdTitle(jobs, host, identifier, rows), 0) << "the row of the replaced Job";
 
     ASSERT_EQ(jobs.Count(), 3);
     EXPECT_EQ(jobs.At(0).sourcePath, "/in/a.avi");
@@ -289,15 +289,15 @@ TEST_F(JobCommandsTest, DvdTitleReplacesTheEarlierJobOfTheSameDrive) {
 TEST_F(JobCommandsTest, DvdTitleWithoutUsableResultAddsNothing) {
     identifier.lastTitle = MediaFacts{100.0, 720, 576};
     host.dvdSelection = Dvd("E:\\", 1);
-    AddDvdTitle(jobs, host, identifier, rows);
+    EXPECT_EQ(AddDvdTitle(jobs, host, identifier, rows), -1) << "nothing replaced";
 
     host.dvdSelection = std::nullopt;   // cancelled
-    AddDvdTitle(jobs, host, identifier, rows);
+    EXPECT_EQ(AddDvdTitle(jobs, host, identifier, rows), -1);
     host.dvdSelection = Dvd("", 1);     // no drive
-    AddDvdTitle(jobs, host, identifier, rows);
+    EXPECT_EQ(AddDvdTitle(jobs, host, identifier, rows), -1);
     host.dvdSelection = Dvd("E:\\", 2);
     identifier.lastTitle = std::nullopt;   // no record: the earlier Job stays
-    AddDvdTitle(jobs, host, identifier, rows);
+    EXPECT_EQ(AddDvdTitle(jobs, host, identifier, rows), -1);
 
     ASSERT_EQ(jobs.Count(), 1);
     EXPECT_EQ(jobs.At(0).dvdTitle, 1);

@@ -20,12 +20,12 @@ DvdChoice::DvdChoice(TitleIdentifier identify) : identify_(std::move(identify)) 
 bool DvdChoice::Open(const std::vector<std::string>& driveRoots) {
     driveRoots_ = driveRoots;
     lists_.drives = driveRoots;
+    positions_.audioChannel = 0;
     if (driveRoots.empty()) return false;
     if (driveRoots.size() == 1) {
         Identify(0, 0, true);
         positions_.drive = 0;
     }
-    positions_.audioChannel = 0;
     return true;
 }
 

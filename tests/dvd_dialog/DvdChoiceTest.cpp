@@ -151,6 +151,18 @@ TEST_F(DvdChoiceTest, NoDriveGivesNothing) {
     EXPECT_EQ(choice_.Accept().driveRoot, "");
 }
 
+// Without a drive the dialog stays open for a disc image; its audio channel
+// box still starts at "default".
+TEST_F(DvdChoiceTest, DiscImageAddedWithoutADriveKeepsTheDefaultAudioChannel) {
+    discs_.discs.insert("Z:\\");
+    EXPECT_FALSE(choice_.Open({}));
+    EXPECT_EQ(choice_.Positions().audioChannel, 0);
+    Pick(&DvdPositions::drive, choice_.AddDrive("Z:\\", "Z:\\ disc"));
+    const model::DvdSelection selection = choice_.Accept();
+    EXPECT_EQ(selection.driveRoot, "Z:\\");
+    EXPECT_EQ(selection.audioChannelPosition, 0);
+}
+
 TEST_F(DvdChoiceTest, OneDriveWithoutADiscStaysEmpty) {
     choice_.Open({"F:\\"});
     EXPECT_EQ(choice_.Positions().drive, 0);

@@ -7,6 +7,7 @@
 #include "controls/GradientProgressBar.h"
 #include "controls/RangeSlider.h"
 #include "controls/ToggleBitmapButton.h"
+#include "engine/ConversionState.h"
 #include "platform/MessageBox.h"
 #include "ui/FileDialogs.h"
 #include "ui/FileListView.h"
@@ -93,7 +94,11 @@ engine::PlayerWindowFacts MainDialog::PlayerWindow() {
     return {static_cast<unsigned long>(player.winId()), player.width(), player.height()};
 }
 
-void MainDialog::SetPlayerPaused(bool paused) { controls_.playerWindow->SetPaused(paused); }
+void MainDialog::SetPlayerPaused(bool paused) {
+    // With no engine left to draw, the colour key also covers its last frame.
+    if (!paused && !engine::IsEngineRunning()) controls_.playerWindow->Clear();
+    else controls_.playerWindow->SetPaused(paused);
+}
 
 void MainDialog::SetPlayButtonToggled(bool toggled) { controls_.playButton->SetToggle(toggled); }
 

@@ -28,6 +28,11 @@ void PlayerWindow::SetPaused(bool paused) {
     update();
 }
 
+void PlayerWindow::Clear() {
+    paused_ = false;
+    update();
+}
+
 void PlayerWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!paused_) {

@@ -18,6 +18,8 @@ public:
     // Shows the pause marker (true) or the colour key (false); the window is
     // left as it is when it already has that look.
     void SetPaused(bool paused);
+    // Shows the colour key over whatever the engine drew last.
+    void Clear();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

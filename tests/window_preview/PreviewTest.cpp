@@ -51,6 +51,8 @@ TEST_F(PreviewTest, PlayShowsVideoPlayAgainPausesAndStopEndsTheEngine) {
     EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_TRUE(PlayLook());
     EXPECT_FALSE(Player().PreviewRunning());
+    // The stopped engine's last frame does not stay behind.
+    EXPECT_TRUE(WaitUntil([this] { return VideoPixels() == 0; }, 10));
 }
 
 TEST_F(PreviewTest, TheTimerNoticesTheEndOfAShortClip) {
@@ -65,6 +67,7 @@ TEST_F(PreviewTest, TheTimerNoticesTheEndOfAShortClip) {
     EXPECT_FALSE(Player().PreviewRunning());
     EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_FALSE(Controls().playerWindow->Paused());
+    EXPECT_TRUE(WaitUntil([this] { return VideoPixels() == 0; }, 10));
 
     // Play afterwards starts the clip afresh.
     ClickPlay();

@@ -1,5 +1,6 @@
 #include "controls/PropertyListBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -32,6 +33,14 @@ const QColor kProblemMark(205, 45, 35);
 constexpr int kProblemMarkSize = 6;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// True when the focus went to `editor` itself or to a window of its own, such
+// as a combo box's open drop-down list.
+bool FocusWithin(const QWidget* editor) {
+    for (const QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (widget == editor) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -304,7 +313,7 @@ void PropertyListBox::HideEditors() {
 // focus does not count.
 bool PropertyListBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-        (watched == combo_.get() || watched == edit_.get())) {
+        (watched == combo_.get() || watched == edit_.get()) && !FocusWithin(static_cast<QWidget*>(watched))) {
         static_cast<QWidget*>(watched)->hide();
         viewport()->update();
     }

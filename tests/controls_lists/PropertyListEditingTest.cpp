@@ -2,6 +2,7 @@
 // choices, the values stored and the messages posted for each change.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -138,6 +139,25 @@ TEST_F(PropertyListEditing, OpeningTheEditorOnACompleteTimePostsNothing) {
     ClickValue(2);
     EXPECT_TRUE(parent.Messages().empty());
     EXPECT_EQ(EditBox()->text(), "00:02:00.00");
+}
+
+// The drop-down list takes the focus from the combo while it is open: the
+// combo stays, and a click on a choice picks it.
+TEST_F(PropertyListEditing, ComboDropDownOpensAndAClickedChoiceIsPicked) {
+    for (int row : {3, 4}) {
+        ClickValue(row);
+        Combo()->showPopup();
+        QApplication::processEvents();
+        ASSERT_TRUE(Combo()->view()->isVisible()) << rows[row].name;
+        EXPECT_TRUE(Combo()->isVisible()) << rows[row].name;
+
+        QAbstractItemView& view = *Combo()->view();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view.visualRect(view.model()->index(1, 0)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(rows[row].value, Combo()->itemText(1).toStdString()) << rows[row].name;
+        EXPECT_TRUE(Combo()->isVisible()) << rows[row].name;
+    }
 }
 
 TEST_F(PropertyListEditing, EditorsCloseWhenTheyLoseTheFocus) {

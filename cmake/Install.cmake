@@ -44,6 +44,11 @@ foreach(program zelvane kestrava)
   endif()
 endforeach()
 install(TARGETS ${zelvane_programs} RUNTIME DESTINATION bin)
+# The converter's Help command opens the page beside it, so building the
+# converter alone brings the page too.
+if(TARGET zelvane)
+  add_dependencies(zelvane zelvane_help)
+endif()
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/help/" DESTINATION share/zelvane/help)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/zelvane.desktop" DESTINATION share/applications)
 install(DIRECTORY "${zelvane_bundle}/icons/" DESTINATION share/icons)

@@ -10,9 +10,14 @@ QString QtNameFilters(std::string_view filter) {
                                   .split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt reads the patterns from the name's last parentheses, so a name's
+        // own "(*.mov,*.qt)" gives way to the real ones.
+        QString name = parts[i];
+        if (name.endsWith(QLatin1Char(')')) && name.contains(QLatin1Char('(')))
+            name.truncate(name.lastIndexOf(QLatin1Char('(')));
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        filters << QStringLiteral("%1 (%2)").arg(name.trimmed(), patterns);
     }
     return filters.join(QStringLiteral(";;"));
 }

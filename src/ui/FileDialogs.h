@@ -14,7 +14,8 @@ class QWidget;
 namespace ui {
 
 // "name|patterns|name|patterns||" as a Qt name filter list:
-// "name (pattern pattern);;name (pattern)".
+// "name (pattern pattern);;name (pattern)"; a name's own trailing
+// "(...)" is replaced by the patterns.
 QString QtNameFilters(std::string_view filter);
 
 // Shows the dialog of `traits`; the chosen paths, empty when cancelled.

@@ -1,5 +1,6 @@
-// The output folder browser's status line and the adding of many files:
-// the progress dialog's Cancel ends the adding after the current file.
+// Choosing files and folders: the file dialogs' filters, the output folder
+// browser's status line, and the adding of many files, whose progress
+// dialog's Cancel ends the adding after the current file.
 #include <gtest/gtest.h>
 
 #include <QProgressDialog>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/FileDialogs.h"
+#include "ui/FileDialogs.h"
 #include "ui/FolderBrowser.h"
 #include "ui/IdentifyProgress.h"
 
@@ -27,6 +30,14 @@ TEST(FolderStatusTextTest, LongPathsKeepTheirTailFromAFolderBoundary) {
         {nested, ".../films/" + std::string(20, 'x')},
     };
     for (const StatusCase& c : kCases) EXPECT_EQ(ui::FolderStatusText(c.path), c.shown) << c.path;
+}
+
+TEST(QtNameFiltersTest, EachNameShowsItsPatternsOnce) {
+    EXPECT_EQ(ui::QtNameFilters(model::FileDialogFor(model::FileDialogKind::SaveProfile).filter),
+              "Profile Files (*.profile)");
+    EXPECT_EQ(ui::QtNameFilters("quick time file(*.mov,*.qt)|*.mov;*.qt|*.*|*.*||"),
+              "quick time file (*.mov *.qt);;*.* (*.*)");
+    EXPECT_EQ(ui::QtNameFilters("Project Files|*.vpt||"), "Project Files (*.vpt)");
 }
 
 // Identifies every file, counting the calls.

@@ -24,12 +24,12 @@ constexpr int kRangeSliderId = 10002;
 constexpr int kPositionSliderId = 1022;
 
 void MakeImageButtons(QWidget& window, MainDialogControls& made) {
-    for (const layout::ImageButton& spec : layout::kImageButtons) {
-        auto* button = new controls::HoverBitmapButton(spec.control, &window);
-        button->SetBitmaps({spec.normal, spec.pressed, spec.hover});
-        button->setGeometry(spec.place);
+    for (const layout::ImageButton& entry : layout::kImageButtons) {
+        auto* button = new controls::HoverBitmapButton(entry.control, &window);
+        button->SetBitmaps({entry.normal, entry.pressed, entry.hover});
+        button->setGeometry(entry.place);
         button->setFocusPolicy(Qt::NoFocus);
-        made.buttons[spec.control] = button;
+        made.buttons[entry.control] = button;
     }
     made.playButton = new controls::ToggleBitmapButton(layout::kPlayButton, &window);
     made.playButton->SetBitmaps({layout::kPlayNormal, 0, layout::kPlayHover},

@@ -32,8 +32,6 @@ const QColor kProblemFill(255, 232, 228);
 const QColor kProblemMark(205, 45, 35);
 constexpr int kProblemMarkSize = 6;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 // True when the focus went to `editor` itself or to a window of its own, such
 // as a combo box's open drop-down list.
 bool FocusWithin(const QWidget* editor) {
@@ -140,8 +138,8 @@ void PropertyListBox::DrawRow(QPainter& painter, int row, QRect rect) {
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font());
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    painter.drawText(cells.nameText, flags, Text(record->name));
-    painter.drawText(cells.valueText, flags, Text(record->value));
+    painter.drawText(cells.nameText, flags, QString::fromStdString(record->name));
+    painter.drawText(cells.valueText, flags, QString::fromStdString(record->value));
     painter.restore();
 }
 
@@ -267,11 +265,11 @@ void PropertyListBox::OpenCombo(const model::PropertyItem& item, QRect valueCell
     combo_->setGeometry(valueCell);
     combo_->setMaxVisibleItems(kDropDownHeight / kPropertyRowHeight);
     const std::vector<std::string> choices = SplitChoices(item.choices);
-    for (const std::string& choice : choices) combo_->addItem(Text(choice));
+    for (const std::string& choice : choices) combo_->addItem(QString::fromStdString(choice));
     combo_->show();
     combo_->setFocus();
     combo_->setCurrentIndex(FindChoice(choices, item.value));
-    if (combo_->isEditable()) combo_->setEditText(Text(item.value));
+    if (combo_->isEditable()) combo_->setEditText(QString::fromStdString(item.value));
     connect(combo_.get(), &QComboBox::activated, this, &PropertyListBox::ChoicePicked);
     if (combo_->isEditable()) connect(combo_->lineEdit(), &QLineEdit::textEdited, this, &PropertyListBox::ComboTyped);
     combo_->installEventFilter(this);
@@ -285,7 +283,7 @@ void PropertyListBox::OpenEditBox(const model::PropertyItem& item, QRect valueCe
     edit_->setGeometry(EditBoxRect(valueCell));
     edit_->show();
     edit_->setFocus();
-    edit_->setText(Text(item.value));
+    edit_->setText(QString::fromStdString(item.value));
     connect(edit_.get(), &QLineEdit::textEdited, this, &PropertyListBox::EditTyped);
     edit_->installEventFilter(this);
 }

@@ -35,7 +35,7 @@ std::vector<std::string> ShowFileDialog(QWidget* owner, const model::FileDialogT
     }
     std::vector<std::string> paths;
     if (dialog.exec() != QDialog::Accepted) return paths;
-    for (const QString& path : dialog.selectedFiles()) paths.push_back(path.toLocal8Bit().toStdString());
+    for (const QString& path : dialog.selectedFiles()) paths.push_back(path.toStdString());
     return paths;
 }
 

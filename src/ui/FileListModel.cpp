@@ -25,8 +25,6 @@ constexpr std::array<ColumnSpec, FileListModel::kColumnCount> kColumns = {{
 
 constexpr QColor kProblemText{176, 0, 0};
 
-QString Text(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
-
 }  // namespace
 
 FileListModel::FileListModel(model::JobList& jobs, QObject* parent) : QAbstractTableModel(parent), jobs_(jobs) {
@@ -54,18 +52,18 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::TextAlignmentRole: return QVariant::fromValue(kColumns.at(static_cast<std::size_t>(index.column())).alignment);
         case Qt::ForegroundRole: return problem != problems_.end() ? QVariant(kProblemText) : QVariant();
-        case Qt::ToolTipRole: return problem != problems_.end() ? QVariant(Text(problem->second)) : QVariant();
+        case Qt::ToolTipRole: return problem != problems_.end() ? QVariant(QString::fromStdString(problem->second)) : QVariant();
         case Qt::DisplayRole: break;
         default: return {};
     }
     const model::Job& job = jobs_.At(index.row());
     switch (index.column()) {
         case kIdColumn: return QString::number(index.row() + 1);
-        case kSourceColumn: return Text(job.sourcePath);
-        case kBeginColumn: return Text(job.startTime);
-        case kEndColumn: return Text(job.endTime);
-        case kOutputColumn: return Text(job.outputPath);
-        case kFormatColumn: return Text(job.outputFormat);
+        case kSourceColumn: return QString::fromStdString(job.sourcePath);
+        case kBeginColumn: return QString::fromStdString(job.startTime);
+        case kEndColumn: return QString::fromStdString(job.endTime);
+        case kOutputColumn: return QString::fromStdString(job.outputPath);
+        case kFormatColumn: return QString::fromStdString(job.outputFormat);
         default: return {};
     }
 }

@@ -27,7 +27,7 @@ FolderBrowser::FolderBrowser(const QString& startFolder, QWidget* parent)
     layout->addWidget(browser_);
     layout->addWidget(status_);
     auto showStatus = [this](const QString& path) {
-        status_->setText(QString::fromLocal8Bit(FolderStatusText(path.toLocal8Bit().toStdString()).c_str()));
+        status_->setText(QString::fromStdString(FolderStatusText(path.toStdString())));
     };
     connect(browser_, &QFileDialog::currentChanged, this, showStatus);
     connect(browser_, &QFileDialog::directoryEntered, this, showStatus);
@@ -38,13 +38,13 @@ FolderBrowser::FolderBrowser(const QString& startFolder, QWidget* parent)
 
 std::string FolderBrowser::ChosenFolder() const {
     const QStringList chosen = browser_->selectedFiles();
-    return chosen.isEmpty() ? std::string() : chosen.first().toLocal8Bit().toStdString();
+    return chosen.isEmpty() ? std::string() : chosen.first().toStdString();
 }
 
 QString FolderBrowser::StatusText() const { return status_->text(); }
 
 std::optional<std::string> FolderBrowser::Choose(const std::string& startFolder, QWidget* parent) {
-    FolderBrowser browser(QString::fromLocal8Bit(startFolder.c_str()), parent);
+    FolderBrowser browser(QString::fromStdString(startFolder), parent);
     if (browser.exec() != QDialog::Accepted) return std::nullopt;
     std::string folder = browser.ChosenFolder();
     if (folder.empty()) return std::nullopt;

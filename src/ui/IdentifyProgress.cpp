@@ -34,7 +34,7 @@ std::optional<model::MediaFacts> IdentifyProgress::IdentifyFile(const std::strin
         dialog_->setLabelText(QStringLiteral("Identifying file %1 of %2:\n%3")
                                   .arg(fileNumber_)
                                   .arg(fileCount_)
-                                  .arg(QFileInfo(QString::fromLocal8Bit(path.c_str())).fileName()));
+                                  .arg(QFileInfo(QString::fromStdString(path)).fileName()));
         dialog_->setValue(fileNumber_ - 1);
     }
     // The identify run blocks; the window keeps painting while it goes on.

@@ -67,8 +67,6 @@ void DrawTextAt(QPainter& painter, QPoint position, const QString& text) {
                      Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-QString Text(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
-
 }  // namespace
 
 MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& power, QWidget* parent)
@@ -86,7 +84,7 @@ MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& p
     move(CentredOnScreen(layout::kWindowSize));
     progressTimer_.setInterval(engine::kProgressPeriod);
     previewTimer_.setInterval(engine::kPreviewTimerPeriod);
-    controls_.outputFolderBox->setText(Text(session_.OutputFolder()));
+    controls_.outputFolderBox->setText(QString::fromStdString(session_.OutputFolder()));
     WireControls();
     panelView_.Commands().BuildRows();
 }
@@ -307,7 +305,7 @@ void MainDialog::BrowseOutputFolder() {
     const std::optional<std::string> folder = FolderBrowser::Choose(session_.OutputFolder(), this);
     if (!folder) return;
     // The box's change handler keeps the folder and rewrites the outputs.
-    controls_.outputFolderBox->setText(Text(*folder));
+    controls_.outputFolderBox->setText(QString::fromStdString(*folder));
 }
 
 void MainDialog::SetOutputPath() {
@@ -319,7 +317,7 @@ void MainDialog::SetOutputPath() {
 }
 
 void MainDialog::OutputFolderEdited(const QString& text) {
-    const std::string folder = text.toLocal8Bit().toStdString();
+    const std::string folder = text.toStdString();
     if (folder == session_.OutputFolder()) return;
     // Outputs are not moved under a running batch: the runner reads them.
     if (session_.Runner().Running()) {
@@ -330,7 +328,7 @@ void MainDialog::OutputFolderEdited(const QString& text) {
         ShowMessage(texts::kOutputFolderTooLong);
     }
     const QSignalBlocker quiet(controls_.outputFolderBox);
-    controls_.outputFolderBox->setText(Text(session_.OutputFolder()));
+    controls_.outputFolderBox->setText(QString::fromStdString(session_.OutputFolder()));
 }
 
 void MainDialog::ChooseOverwriteRule() {
@@ -366,7 +364,7 @@ void MainDialog::ShowAbout() { AboutDialog(this).exec(); }
 
 void MainDialog::ShowHelp() {
     const std::string page = platform::HelpPagePath();
-    if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(Text(page))))
+    if (page.empty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page))))
         ShowMessage(texts::kHelpMissing);
 }
 

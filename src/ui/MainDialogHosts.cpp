@@ -40,7 +40,7 @@ int MainDialog::SelectedRow() { return controls_.fileList->SelectedRow(); }
 std::vector<std::string> MainDialog::ChooseFiles(model::FileDialogKind kind) {
     std::vector<std::string> paths;
     if (!outsideFiles_.isEmpty()) {
-        for (const QString& path : outsideFiles_) paths.push_back(path.toLocal8Bit().toStdString());
+        for (const QString& path : outsideFiles_) paths.push_back(path.toStdString());
     } else {
         paths = ShowFileDialog(this, model::FileDialogFor(kind));
     }

@@ -15,6 +15,6 @@ OutputNameDialog::OutputNameDialog(QWidget* parent)
     nameBox_->setFocus();
 }
 
-std::string OutputNameDialog::FileName() const { return nameBox_->text().toLocal8Bit().toStdString(); }
+std::string OutputNameDialog::FileName() const { return nameBox_->text().toStdString(); }
 
 }  // namespace ui

@@ -62,8 +62,7 @@ void ProfilePanelView::ShowPanelChange(const model::PanelChange& change) {
 void ProfilePanelView::ShowRows(model::PanelLayout layout) {
     controls::PropertyListBox& list = *controls_.profilePanel;
     list.clear();
-    const std::span<const model::ProfileRow> rows = model::LayoutRows(layout);
-    shown_.assign(rows.begin(), rows.end());
+    shown_ = model::LayoutRows(layout);
     for (const model::ProfileRow row : shown_) list.AddItem(&rows_[row]);
 }
 
@@ -101,7 +100,7 @@ void ProfilePanelView::MarkRows(const model::JobProblems& problems) {
     controls::PropertyListBox& list = *controls_.profilePanel;
     for (int index = 0; index < static_cast<int>(shown_.size()); ++index) {
         if (std::ranges::find(problems.rows, shown_[index]) != problems.rows.end())
-            list.SetRowProblem(index, QString::fromLocal8Bit(problems.reason.c_str()));
+            list.SetRowProblem(index, QString::fromStdString(problems.reason));
         else
             list.ClearRowProblem(index);
     }

@@ -7,7 +7,7 @@
 
 #include <QEvent>
 
-#include <vector>
+#include <span>
 
 #include "app/ConverterSession.h"
 #include "model/PanelCommands.h"
@@ -47,7 +47,7 @@ private:
     const MainDialogControls& controls_;
     app::ConverterSession& session_;
     model::ProfileRows& rows_;
-    std::vector<model::ProfileRow> shown_;   // the list's rows, top to bottom
+    std::span<const model::ProfileRow> shown_;   // the list's rows, top to bottom (a layout table)
     model::PanelCommands commands_;
 };
 

@@ -28,7 +28,7 @@ void VideoInfoDialog::paintEvent(QPaintEvent*) {
     for (const model::SheetLine& line : lines_) {
         const QRect band(QPoint(kTextMargin, line.top), QPoint(width() - kTextMargin - 1, line.bottom - 1));
         painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QString::fromLocal8Bit(line.text.c_str()));
+                         QString::fromStdString(line.text));
     }
 }
 

@@ -149,7 +149,7 @@ void MainDialog::paintEvent(QPaintEvent*) {
 void MainDialog::PaintTopStrip(QPainter& painter) const {
     painter.setPen(layout::kStripTextColour);
     painter.setFont(StripFont(QFont::Normal));
-    DrawTextAt(painter, layout::kMakerNamePosition, layout::kMakerName);
+    DrawTextAt(painter, layout::kMakerNamePosition, maker::kName);
     painter.setFont(StripFont(QFont::Bold));
     DrawTextAt(painter, layout::kWindowTitlePosition, layout::kWindowTitle);
 }

@@ -15,7 +15,6 @@ inline constexpr QSize kWindowSize{720, 540};
 // Presses here move the window, as on a caption.
 inline constexpr QRect kDragStrip{QPoint{0, 0}, QPoint{719, 21}};   // (0, 0, 720, 22)
 
-inline constexpr char kMakerName[] = "Orvelle";
 inline constexpr char kWindowTitle[] = "Vintra Video To MP4 Converter";
 
 // The two texts painted on the top strip.

@@ -4,6 +4,7 @@
 #include "WindowLayout.h"
 #include "controls/SkinBitmaps.h"
 #include "ui/MainDialogLayout.h"
+#include "ui/MakerInfo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,7 @@ void DrawTopStrip(QPainter& painter) {
         painter.setFont(font);
         painter.drawText(at + QPoint(0, painter.fontMetrics().ascent()), QLatin1String(text));
     };
-    draw(kMakerNamePosition, kMakerName);
+    draw(kMakerNamePosition, ui::maker::kName);
     font.setBold(true);
     draw(kWindowTitlePosition, kWindowTitle);
 }

@@ -1,8 +1,9 @@
 #include "ExchangeFiles.h"
 
-#include <fstream>
+#include <unistd.h>
 
 #include "EngineError.h"
+#include "FileAccess.h"
 #include "platform/FileOps.h"
 
 namespace kestrava {
@@ -15,10 +16,11 @@ std::string ExchangeFiles::PathOf(const char* name) const { return folder_ + nam
 
 exchange::EngineCommand ExchangeFiles::ReadCommand() const {
     if (folder_.empty()) return exchange::Run;
-    std::ifstream file(PathOf(exchange::kControlFileName), std::ios::binary);
-    exchange::EngineControl control;
-    file.read(reinterpret_cast<char*>(&control), sizeof control);
-    if (file.gcount() < static_cast<std::streamsize>(sizeof control.command)) return exchange::Run;
+    // Anything but a regular file there (a FIFO would block) counts as Run.
+    const platform::UniqueFd file = OpenRegularFile(PathOf(exchange::kControlFileName));
+    exchange::EngineControl control{};
+    if (!file.Valid() || ::read(file.Get(), &control, sizeof control) < static_cast<ssize_t>(sizeof control.command))
+        return exchange::Run;
     switch (control.command) {
         case exchange::Pause: return exchange::Pause;
         case exchange::Stop: return exchange::Stop;

@@ -14,7 +14,8 @@ class ExchangeFiles {
 public:
     explicit ExchangeFiles(std::string folder);
 
-    // Any thread. A missing or short vctrl.dat counts as Run.
+    // Any thread; never blocks. A missing or short vctrl.dat, or one that is
+    // not a regular file, counts as Run.
     exchange::EngineCommand ReadCommand() const;
     // Any thread; a failed write is skipped (the next one replaces it).
     void WriteProgress(exchange::Progress seconds) const;

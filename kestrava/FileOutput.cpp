@@ -1,39 +1,24 @@
 #include "FileOutput.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "EngineError.h"
+#include "platform/Numbers.h"
 
 namespace kestrava {
 namespace {
 
-constexpr char kPartialSuffix[] = ".part";
 constexpr std::int64_t kTrailerBase = 4096;
 constexpr std::int64_t kMp4IndexBytesPerPacket = 16;
-
-void CreateFolderOf(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Fail("cannot create the folder \"" + folder.string() + "\": " + error.message());
-}
 
 }  // namespace
 
 FileOutput::FileOutput(const Encoding& encoding, std::optional<std::int64_t> byteLimit)
-    : encoding_(encoding), byteLimit_(byteLimit), partialPath_(encoding.outputPath + kPartialSuffix),
+    : encoding_(encoding), byteLimit_(byteLimit),
       indexBytesPerPacket_(encoding.muxer == "mp4" ? kMp4IndexBytesPerPacket : 0),
       packet_(MakePacket()) {}
 
-FileOutput::~FileOutput() {
-    if (!finished_) Discard();
-}
-
 void FileOutput::Open(StreamPlan& plan) {
     AVFormatContext* allocated = nullptr;
-    CheckAv(avformat_alloc_output_context2(&allocated, nullptr, encoding_.muxer.c_str(), partialPath_.c_str()),
+    CheckAv(avformat_alloc_output_context2(&allocated, nullptr, encoding_.muxer.c_str(), encoding_.outputPath.c_str()),
             "cannot set up the output container");
     muxer_.reset(allocated);
     const bool globalHeader = muxer_->oformat->flags & AVFMT_GLOBALHEADER;
@@ -41,9 +26,9 @@ void FileOutput::Open(StreamPlan& plan) {
     if (plan.video) AddTrack(video_, Encoder::ForVideo(*encoding_.video, *plan.video, globalHeader), encoding_.video->fourcc);
     if (plan.audio) AddTrack(audio_, Encoder::ForAudio(*encoding_.audio, *plan.audio, globalHeader), "");
 
-    CreateFolderOf(encoding_.outputPath);
-    const int opened = avio_open(&muxer_->pb, partialPath_.c_str(), AVIO_FLAG_WRITE);
-    if (opened < 0) Fail("cannot write \"" + encoding_.outputPath + "\": " + AvErrorText(opened));
+    file_.emplace(encoding_.outputPath);
+    muxer_->pb = file_->Io();
+    muxer_->flags |= AVFMT_FLAG_CUSTOM_IO;
     CheckAv(avformat_write_header(muxer_.get(), nullptr), "cannot write the output header");
     headerBytes_ = avio_tell(muxer_->pb);
 }
@@ -54,7 +39,7 @@ void FileOutput::AddTrack(std::optional<Track>& track, Encoder encoder, const st
     CheckAv(avcodec_parameters_from_context(stream->codecpar, &encoder.Context()), "cannot describe an output stream");
     stream->time_base = encoder.Context().time_base;
     if (fourcc.size() == 4) stream->codecpar->codec_tag = MKTAG(fourcc[0], fourcc[1], fourcc[2], fourcc[3]);
-    track.emplace(Track{std::move(encoder), stream, 0, 0, 0, 0});
+    track.emplace(Track{std::move(encoder), stream, 0, 0, 0, 0, AV_NOPTS_VALUE});
 }
 
 void FileOutput::Write(MediaKind kind, AVFrame& frame) {
@@ -75,8 +60,21 @@ void FileOutput::Drain(Track& track) {
         ++track.packetsOut;
         track.bytesOut += packet_->size;
         track.largestPacket = std::max<std::int64_t>(track.largestPacket, packet_->size);
-        CheckAv(av_interleaved_write_frame(muxer_.get(), packet_.get()), "cannot write the output");
+        const std::int64_t dts = packet_->dts;
+        if (const int written = av_interleaved_write_frame(muxer_.get(), packet_.get()); written < 0)
+            CannotWrite(written, track, dts);
+        track.lastDts = dts;
     }
+}
+
+// The muxer takes only timestamps that move forward; a source whose clock
+// jumps back in a way the source could not even out ends up here.
+void FileOutput::CannotWrite(int error, const Track& track, std::int64_t dts) const {
+    const bool backwards = dts != AV_NOPTS_VALUE && track.lastDts != AV_NOPTS_VALUE && dts <= track.lastDts;
+    if (error != AVERROR(EINVAL) || !backwards) Fail("cannot write the output: " + AvErrorText(error));
+    const char* what = track.stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? "picture" : "sound";
+    Fail(std::string("cannot write the output: the source's ") + what + " jumps back in time after " +
+         platform::FormatFixed(track.lastDts * av_q2d(track.stream->time_base), 1) + " seconds");
 }
 
 void FileOutput::Finish() {
@@ -87,11 +85,7 @@ void FileOutput::Finish() {
     }
     if ((!video_ || video_->packetsOut == 0) && (!audio_ || audio_->packetsOut == 0)) Fail("nothing to convert: the span holds no picture or sound");
     CheckAv(av_write_trailer(muxer_.get()), "cannot complete the output");
-    CheckAv(avio_closep(&muxer_->pb), "cannot complete the output");
-    std::error_code error;
-    std::filesystem::rename(partialPath_, encoding_.outputPath, error);
-    if (error) Fail("cannot write \"" + encoding_.outputPath + "\": " + error.message());
-    finished_ = true;
+    file_->Commit();
 }
 
 // The size the file would have if the run stopped after the next packet:
@@ -111,11 +105,5 @@ std::int64_t FileOutput::ProjectedSize() const {
 }
 
 bool FileOutput::Full() const { return byteLimit_ && ProjectedSize() >= *byteLimit_; }
-
-void FileOutput::Discard() {
-    if (muxer_ && muxer_->pb) avio_closep(&muxer_->pb);
-    std::error_code ignored;
-    std::filesystem::remove(partialPath_, ignored);
-}
 
 }  // namespace kestrava

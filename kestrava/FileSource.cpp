@@ -1,9 +1,12 @@
 #include "FileSource.h"
 
-#include <cstring>
-#include <fstream>
+#include <unistd.h>
 
+#include <cstring>
+
+#include "DescriptorIo.h"
 #include "EngineError.h"
+#include "FileAccess.h"
 #include "platform/AsciiText.h"
 
 namespace kestrava {
@@ -11,18 +14,11 @@ namespace {
 
 constexpr char kYuv4MpegMagic[] = "YUV4MPEG2";
 
-class FileSource final : public Source {
-public:
-    explicit FileSource(InputContext format) : Source(std::move(format)) {}
-};
-
 bool HasYuvExtension(const std::string& path) { return platform::AsciiLower(path).ends_with(".yuv"); }
 
-bool StartsWithYuv4Mpeg(const std::string& path) {
+bool StartsWithYuv4Mpeg(int fd) {
     char head[sizeof kYuv4MpegMagic - 1] = {};
-    std::ifstream file(path, std::ios::binary);
-    file.read(head, sizeof head);
-    return file.gcount() == sizeof head && std::memcmp(head, kYuv4MpegMagic, sizeof head) == 0;
+    return ::pread(fd, head, sizeof head, 0) == sizeof head && std::memcmp(head, kYuv4MpegMagic, sizeof head) == 0;
 }
 
 bool HasMediaStream(const AVFormatContext& format) {
@@ -34,24 +30,43 @@ bool HasMediaStream(const AVFormatContext& format) {
     return false;
 }
 
-}  // namespace
+// The file as checked and opened once; libavformat reads it through `io`
+// rather than opening the path again. A base class of FileSource, so that it
+// is built before, and destroyed after, the demuxer that reads through it.
+struct FileReader {
+    explicit FileReader(const std::string& path) : io(OpenMediaFile(path), DescriptorIo::Direction::Read) {}
+    DescriptorIo io;
+};
 
-std::unique_ptr<Source> OpenFileSource(const std::string& path) {
+InputContext OpenFormat(const std::string& path, const DescriptorIo& io) {
     const AVInputFormat* forced = nullptr;
     Dictionary options;
-    if (HasYuvExtension(path) && !StartsWithYuv4Mpeg(path)) {
+    if (HasYuvExtension(path) && !StartsWithYuv4Mpeg(io.Descriptor())) {
         forced = av_find_input_format("rawvideo");
         options.Set("video_size", "352x288");
         options.Set("pixel_format", "yuv420p");
         options.Set("framerate", "25");
     }
-    AVFormatContext* opened = nullptr;
+    AVFormatContext* opened = avformat_alloc_context();
+    if (!opened) Fail("out of memory");
+    opened->pb = io.Context();
+    opened->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // On failure avformat_open_input frees the context itself.
     const int result = avformat_open_input(&opened, path.c_str(), forced, options.Address());
     if (result < 0) Fail("cannot open \"" + path + "\": " + AvErrorText(result));
     InputContext format(opened);
     if (avformat_find_stream_info(format.get(), nullptr) < 0 || !HasMediaStream(*format))
         Fail("cannot read \"" + path + "\": no audio or video found");
-    return std::make_unique<FileSource>(std::move(format));
+    return format;
 }
+
+class FileSource final : private FileReader, public Source {
+public:
+    explicit FileSource(const std::string& path) : FileReader(path), Source(OpenFormat(path, io)) {}
+};
+
+}  // namespace
+
+std::unique_ptr<Source> OpenFileSource(const std::string& path) { return std::make_unique<FileSource>(path); }
 
 }  // namespace kestrava

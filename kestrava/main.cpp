@@ -25,6 +25,7 @@ extern "C" {
 #include "EngineError.h"
 #include "FileOutput.h"
 #include "Identify.h"
+#include "OutputTarget.h"
 #include "Pipeline.h"
 #include "StopSignals.h"
 #include "play/PlayerOutput.h"
@@ -72,6 +73,7 @@ int Play(Source& source, const Request& request, const ExchangeFiles& files) {
 }
 
 int Run(const Request& request) {
+    if (request.encoding) RefuseSourceAsOutput(request.source.text, request.encoding->outputPath);
     const ExchangeFiles files(request.exchangeFolder);
     const std::unique_ptr<Source> source = OpenSource(request.source);
     switch (request.mode) {

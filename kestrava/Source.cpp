@@ -34,7 +34,7 @@ int Picture::DisplayWidth() const {
     return static_cast<int>(std::lround(width * av_q2d(sampleAspect)));
 }
 
-Source::Source(InputContext format) : format_(std::move(format)) {}
+Source::Source(InputContext format) : format_(std::move(format)), continuity_(*format_) {}
 
 double Source::Duration() const {
     if (format_->duration > 0) return Seconds(format_->duration);
@@ -70,6 +70,7 @@ void Source::SeekTo(double seconds) {
 bool Source::SeekNear(double seconds) {
     const std::int64_t origin = format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
     const auto target = origin + static_cast<std::int64_t>(seconds * AV_TIME_BASE);
+    continuity_.Restart();
     return avformat_seek_file(format_.get(), -1, INT64_MIN, target, target, 0) >= 0;
 }
 
@@ -91,6 +92,7 @@ bool Source::ReadPacket(AVPacket& packet) {
     const int result = av_read_frame(format_.get(), &packet);
     if (result == AVERROR_EOF) return false;
     CheckAv(result, "cannot read the source");
+    continuity_.Follow(*format_, packet);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "AvHandles.h"
 #include "Request.h"
+#include "TimestampContinuity.h"
 #include "engine/ExchangeRecords.h"
 
 namespace kestrava {
@@ -41,7 +42,9 @@ public:
     // are dropped by the pipeline. Reading from the start is a fallback that
     // is always correct, so a failed seek is not an error.
     virtual void SeekTo(double seconds);
-    // The next packet; false at the end of the source. Throws on read errors.
+    // The next packet, its timestamps kept running forward across a restart
+    // of the source's clock (TimestampContinuity.h); false at the end of the
+    // source. Throws on read errors.
     virtual bool ReadPacket(AVPacket& packet);
 
     // Stream indexes, or -1 when there is none.
@@ -66,6 +69,7 @@ private:
     bool KeyFrameComesBy(double seconds);
 
     InputContext format_;
+    TimestampContinuity continuity_;
 };
 
 // Opens the source the selection names; throws EngineError when it cannot be

@@ -1,5 +1,7 @@
 #include "FilterGraph.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
@@ -49,10 +51,16 @@ FilterGraph::FilterGraph(MediaKind kind, const std::string& sourceArguments, con
 }
 
 void FilterGraph::Push(AVFrame* frame) {
+    if (firstPts_ == AV_NOPTS_VALUE) firstPts_ = frame->pts;
     CheckAv(av_buffersrc_add_frame_flags(source_, frame, 0), "cannot filter a frame");
 }
 
 void FilterGraph::End(std::int64_t endPts) {
+    const AVRational rate = av_buffersink_get_frame_rate(sink_);
+    if (!pulled_ && firstPts_ != AV_NOPTS_VALUE && rate.num > 0 && rate.den > 0) {
+        const std::int64_t oneFrame = av_rescale_q(1, av_inv_q(rate), source_->outputs[0]->time_base);
+        endPts = std::max(endPts, firstPts_ + oneFrame);
+    }
     CheckAv(av_buffersrc_close(source_, endPts, AV_BUFFERSRC_FLAG_PUSH), "cannot end the filters");
 }
 
@@ -60,6 +68,7 @@ bool FilterGraph::Pull(AVFrame& frame) {
     const int result = av_buffersink_get_frame(sink_, &frame);
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return false;
     CheckAv(result, "cannot filter a frame");
+    pulled_ = true;
     return true;
 }
 

@@ -20,6 +20,10 @@ public:
     void Push(AVFrame* frame);
     // Ends the input at `endPts` (the end of the last frame, in the input's
     // time base), so a frame-rate filter knows how long the last frame lasts.
+    // A frame-rate filter rounds that end to whole output frames and would
+    // drop a picture lasting less than half an output frame; when no frame
+    // has come out yet, the input is ended no earlier than one output frame
+    // after its first frame, so at least that picture comes out.
     void End(std::int64_t endPts);
     // Next filtered frame; false when none is ready or the chain has ended.
     bool Pull(AVFrame& frame);
@@ -32,6 +36,8 @@ private:
     FilterGraphHandle graph_;
     AVFilterContext* source_ = nullptr;  // owned by graph_
     AVFilterContext* sink_ = nullptr;    // owned by graph_
+    std::int64_t firstPts_ = AV_NOPTS_VALUE;   // of the first frame pushed
+    bool pulled_ = false;                      // a frame has come out
 };
 
 }  // namespace kestrava

@@ -6,6 +6,7 @@
 
 #include "CodecSettings.h"
 #include "EngineError.h"
+#include "platform/Numbers.h"
 
 namespace kestrava {
 namespace {
@@ -108,6 +109,14 @@ AVRational FrameRate(const std::string& text) {
     return rate;
 }
 
+// The output frame rate rounds the span to whole pictures: a span shorter
+// than half a picture's time would end with no picture at all.
+void CheckFrameRateFitsSpan(const std::string& rateText, AVRational rate, const Span& span) {
+    if (!span.length || *span.length * av_q2d(rate) >= 0.5) return;
+    Fail("-ofps " + rateText + " is too slow for a span of " + platform::FormatFixed(*span.length, 2) +
+         " seconds: not one picture would be written");
+}
+
 // The bit rate in bits per second as `reader` reads `key` of `settings`.
 int AudioBitRate(const KeyValues& settings, const char* key, Readers reader) {
     const std::string* text = FindValue(settings, key);
@@ -175,7 +184,10 @@ Request BuildRequest(const CommandLine& line) {
     request.span = BuildSpan(line);
     request.withSound = !line.noSound;
     if (line.videoFilters) request.video.filters = ParseVideoFilters(*line.videoFilters);
-    if (line.frameRate) request.video.frameRate = FrameRate(*line.frameRate);
+    if (line.frameRate) {
+        request.video.frameRate = FrameRate(*line.frameRate);
+        CheckFrameRateFitsSpan(*line.frameRate, *request.video.frameRate, request.span);
+    }
     if (line.audioFilters) request.audio.filters = ParseAudioFilters(*line.audioFilters);
     if (line.sampleRate) request.audio.sampleRate = ReadSetting(OptionRule("-srate"), *line.sampleRate);
     if (request.mode == Mode::Convert) request.encoding = BuildEncoding(line);

@@ -33,6 +33,8 @@ TEST(RequestRefusalTest, ConverterCommandLinesAreAccepted) {
              "dvd://2 -dvd-device /media/disc -aid 128 -chapter 1-3 -slave -wid 12345 -colorkey 0x000102",
          })
         EXPECT_EQ(Refusal(line), std::nullopt) << line;
+    // Half a picture's time at 0.1 frames per second gives one picture.
+    EXPECT_EQ(Refusal(std::string(kMp4Job) + " -ofps 0.1 -endpos 5"), std::nullopt);
 }
 
 TEST(RequestRefusalTest, RefusedLinesGiveTheEnginesReason) {
@@ -43,6 +45,8 @@ TEST(RequestRefusalTest, RefusedLinesGiveTheEnginesReason) {
         {std::string(kMp4Job) + " -srate", "option -srate needs a value"},
         {"-nosound -ovc frameno -of rawaudio -o x.mp3", "no source given"},
         {"in.avi -nosound -ovc frameno -of lavf -o x.mp4", "nothing to write: both video and audio are disabled"},
+        {std::string(kMp4Job) + " -ofps 0.1 -endpos 4.9",
+         "-ofps 0.1 is too slow for a span of 4.90 seconds: not one picture would be written"},
     };
     for (const auto& [line, reason] : cases) EXPECT_EQ(Refusal(line), reason) << line;
 }

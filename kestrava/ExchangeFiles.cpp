@@ -1,6 +1,6 @@
 #include "ExchangeFiles.h"
 
-#include <unistd.h>
+#include <cstring>
 
 #include "EngineError.h"
 #include "FileAccess.h"
@@ -17,10 +17,10 @@ std::string ExchangeFiles::PathOf(const char* name) const { return folder_ + nam
 exchange::EngineCommand ExchangeFiles::ReadCommand() const {
     if (folder_.empty()) return exchange::Run;
     // Anything but a regular file there (a FIFO would block) counts as Run.
-    const platform::UniqueFd file = OpenRegularFile(PathOf(exchange::kControlFileName));
+    const auto bytes = ReadRegularFile(PathOf(exchange::kControlFileName), sizeof(exchange::EngineControl));
     exchange::EngineControl control{};
-    if (!file.Valid() || ::read(file.Get(), &control, sizeof control) < static_cast<ssize_t>(sizeof control.command))
-        return exchange::Run;
+    if (!bytes || bytes->size() < sizeof control.command) return exchange::Run;
+    std::memcpy(&control, bytes->data(), bytes->size());
     switch (control.command) {
         case exchange::Pause: return exchange::Pause;
         case exchange::Stop: return exchange::Stop;

@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <optional>
 
 #include "EngineError.h"
 
@@ -78,6 +78,22 @@ platform::UniqueFd OpenMediaFile(const std::string& path) {
 }
 
 platform::UniqueFd OpenRegularFile(const std::string& path) { return std::move(OpenOfType(path, kRegular).fd); }
+
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit) {
+    const platform::UniqueFd file = OpenRegularFile(path);
+    if (!file.Valid()) return std::nullopt;
+    std::string bytes(limit, '\0');
+    std::size_t filled = 0;
+    while (filled < limit) {
+        const ssize_t got = ::read(file.Get(), bytes.data() + filled, limit - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
 
 void CheckDvdPath(const std::string& path) {
     struct stat info {};

@@ -4,6 +4,8 @@
 // opened descriptor itself.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/UniqueFd.h"
@@ -15,10 +17,14 @@ namespace kestrava {
 // when it is another one; never blocks on the path's type.
 platform::UniqueFd OpenMediaFile(const std::string& path);
 
-// A small file the engine reads when it is there (the control file, a cue
-// sheet): a regular file opened for reading, or an invalid descriptor when
-// the path is missing, unreadable or of another type.
+// A file the engine reads when it is there (the control file, a cue sheet,
+// a disc image): a regular file opened for reading, or an invalid descriptor
+// when the path is missing, unreadable or of another type.
 platform::UniqueFd OpenRegularFile(const std::string& path);
+
+// The first `limit` bytes (or fewer) of such a regular file; none when it
+// cannot be opened as one or a read fails.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit);
 
 // What libdvdread may be handed: a folder, an image file or a block device.
 // Throws EngineError "cannot open the DVD <path>: <why>" for anything else;

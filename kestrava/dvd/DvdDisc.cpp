@@ -1,6 +1,7 @@
 #include "DvdDisc.h"
 
 #include "EngineError.h"
+#include "FileAccess.h"
 
 #include <dvdread/ifo_types.h>
 
@@ -85,6 +86,7 @@ struct Disc::TitleSetProgram {
 };
 
 Disc::Disc(const std::string& path) {
+    CheckDvdPath(path);
     reader_.reset(DVDOpen2(nullptr, &kQuietLogger, path.c_str()));
     if (!reader_) throw EngineError("cannot open the DVD " + path);
     manager_.reset(ifoOpen(reader_.get(), 0));

@@ -1,15 +1,17 @@
 #include "CueSheet.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "FileAccess.h"
 #include "platform/Numbers.h"
 
 namespace kestrava::vcd {
 namespace {
 
 constexpr int kFramesPerSecond = 75;
+// Far more than the 99 tracks a CD holds take.
+constexpr std::size_t kLargestSheet = 64 * 1024;
 
 // "mm:ss:ff" -> sectors
 bool ParseMsf(const std::string& text, std::uint32_t& sectors) {
@@ -31,8 +33,9 @@ std::string FileName(const std::string& rest) {
 }  // namespace
 
 std::optional<std::vector<CueTrack>> ReadCueSheet(const std::string& path) {
-    std::ifstream sheet(path);
-    if (!sheet) return std::nullopt;
+    const std::optional<std::string> text = ReadRegularFile(path, kLargestSheet);
+    if (!text) return std::nullopt;
+    std::istringstream sheet(*text);
     auto folder = std::filesystem::path(path).parent_path();
     std::vector<CueTrack> tracks;
     std::string file, line;

@@ -2,6 +2,7 @@
 
 #include "CueSheet.h"
 #include "EngineError.h"
+#include "FileAccess.h"
 #include "RawSectors.h"
 #include "platform/UniqueFd.h"
 
@@ -19,7 +20,7 @@ namespace {
 class ImageSectors final : public RawSectors {
 public:
     ImageSectors(const std::string& path, std::uint32_t first, std::uint32_t count)
-        : RawSectors(first, count), file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+        : RawSectors(first, count), file_(OpenRegularFile(path)) {}
     bool Opened() const { return file_.Valid(); }
 
 private:

@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -134,6 +135,22 @@ TEST_F(DvdSourceTest, UnreadableSelectionsEndWithOneLineAndNoRecord) {
         EXPECT_NE(run.exitCode, 0) << arguments[0] << " " << (arguments.size() > 2 ? arguments[2] : "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_FALSE(fs::exists(exchange_ / exchange::kVideoInfoFileName));
+    }
+}
+
+// libdvdread takes any device or file it can open for an image; the engine
+// hands it only folders, files and block devices.
+TEST_F(DvdSourceTest, SpecialFilesAsTheDeviceAreRefusedByTheirType) {
+    const std::string fifo = (out_ / "disc.iso").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "it is a FIFO"},
+        {"/dev/zero", "it is a character device"},
+    };
+    for (const auto& [device, reason] : cases) {
+        RunResult run = Engine({"dvd://1", "-dvd-device", device, "-vo", "null", "-nosound", "-identify"});
+        EXPECT_EQ(run.exitCode, 1) << device;
+        EXPECT_EQ(run.err, "kestrava: cannot open the DVD " + device + ": " + reason + "\n");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,11 +63,13 @@ TEST_F(VcdSourceTest, TrackTwoOfARawImageIsIdentified) {
 
 TEST_F(VcdSourceTest, AnUnreadableTrackEndsWithOneClearLine) {
     fs::copy_file(folder_ / "disc.bin", folder_ / "alone.bin");
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.cue").c_str(), 0600), 0);
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"vcd://3", "disc.cue"},        // no such track
         {"vcd://2", "missing.cue"},     // no sheet
         {"vcd://2", "alone.bin"},       // an image without its sheet
         {"vcd://2", "track.mpg"},       // neither a device nor an image
+        {"vcd://2", "fifo.cue"},        // a FIFO, which must not be waited on
     };
     for (const auto& [source, device] : cases) {
         RunResult run = Identify(source, (folder_ / device).string());

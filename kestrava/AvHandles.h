@@ -15,7 +15,7 @@ namespace kestrava {
 inline void CloseInput(AVFormatContext* context) { avformat_close_input(&context); }
 
 using InputContext = Owned<AVFormatContext, CloseInput>;
-// An output context without its I/O: the muxer closes its AVIOContext itself.
+// An output context without its I/O, which whoever opened it closes.
 using OutputContext = Owned<AVFormatContext, avformat_free_context>;
 using CodecContext = PointerOwned<AVCodecContext, avcodec_free_context>;
 using Frame = PointerOwned<AVFrame, av_frame_free>;

@@ -28,7 +28,6 @@ void FileOutput::Open(StreamPlan& plan) {
 
     file_.emplace(encoding_.outputPath);
     muxer_->pb = file_->Io();
-    muxer_->flags |= AVFMT_FLAG_CUSTOM_IO;
     CheckAv(avformat_write_header(muxer_.get(), nullptr), "cannot write the output header");
     headerBytes_ = avio_tell(muxer_->pb);
 }

@@ -111,6 +111,20 @@ TEST_F(OutputFileTest, LongestNamesConvertAndLongerOnesSayWhy) {
     ExpectOnly({"vprog.dat"});
 }
 
+// The rename at the end fails when a folder holds the target's name: the
+// system's reason is passed on and the temporary file goes.
+TEST_F(OutputFileTest, FailedRenameSaysWhyAndLeavesNoFile) {
+    const fs::path output = folder_ / "taken.mp3";
+    fs::create_directory(output);
+    testing_support::WriteText(output / "inside.txt", "kept");
+    NoteFolder();
+    const auto result = RunEngine(source_, kMp3Codecs + " -o " + output.string(), folder_.Path());
+    EXPECT_TRUE(FailedWithOneLine(result)) << result.err;
+    EXPECT_EQ(result.err, "kestrava: cannot write \"" + output.string() + "\": Is a directory\n");
+    ExpectOnly({"vprog.dat"});
+    EXPECT_EQ(testing_support::ReadText(output / "inside.txt"), "kept");
+}
+
 struct SourceAsOutput {
     const char* name;
     std::string (*output)(const fs::path& folder, const fs::path& source);

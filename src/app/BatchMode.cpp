@@ -76,7 +76,10 @@ bool BatchFrontEnd::AddFiles() {
     for (const std::string& path : added.unidentified) {
         console_.err << kErrorPrefix << "cannot identify " << path << "; it is left out" << std::endl;
     }
-    return !added.refused && added.unidentified.empty();
+    for (const std::string& path : added.unnamed) {
+        console_.err << kErrorPrefix << "no free output file name for " << path << "; it is left out" << std::endl;
+    }
+    return !added.refused && added.unidentified.empty() && added.unnamed.empty();
 }
 
 bool BatchFrontEnd::ConvertWatchingCtrlC() {

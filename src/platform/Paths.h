@@ -31,6 +31,10 @@ bool EndsWithSeparator(std::string_view path);
 
 bool FileExists(const std::string& path);
 
+// True when the path leads (through links) to a regular file: not a folder,
+// a FIFO or a device, whose reading could block for ever.
+bool IsRegularFile(const std::string& path);
+
 // What makes a file itself, whatever name it is reached by.
 struct FileIdentity {
     unsigned long long device = 0;

@@ -9,6 +9,13 @@ namespace {
 constexpr char kOutputPathKey[] = "OutputPath";
 constexpr char kOverWriteTypeKey[] = "OverWriteType";
 
+// Only an absolute folder is taken: a relative one would name a different
+// folder from every place the program is started in. A NUL byte would end
+// every output name at it.
+bool IsUsableOutputFolder(const std::string& folder) {
+    return folder.starts_with('/') && folder.find('\0') == std::string::npos;
+}
+
 }  // namespace
 
 std::string GetSettingsFilePath(const std::string& programFolder) {
@@ -19,8 +26,8 @@ std::string GetSettingsFilePath(const std::string& programFolder) {
 bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
     settings.OverWriteType =
         platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, model::OverwriteExisting, settingsFile);
-    settings.OutputPath = platform::GetProfileString(kSettingsSection, kOutputPathKey,
-                                                     platform::DefaultVideosFolder(), settingsFile);
+    const std::string folder = platform::GetProfileString(kSettingsSection, kOutputPathKey, "", settingsFile);
+    settings.OutputPath = IsUsableOutputFolder(folder) ? folder : platform::DefaultVideosFolder();
     return platform::IsProfileReadable(settingsFile);
 }
 

@@ -15,7 +15,9 @@ inline constexpr char kSettingsSection[] = "GENERAL";
 std::string GetSettingsFilePath(const std::string& programFolder);
 
 // Reads both keys; defaults: OverWriteType "1", OutputPath the default output
-// folder. At most 255 characters of each value are taken. Returns false when
+// folder. At most 255 characters of each value are taken. An OutputPath that
+// is not absolute (or holds a NUL byte) is ignored: the default folder is
+// used, and the next save writes it back. Returns false when
 // the file is there but cannot be read (the defaults are used then).
 bool LoadSettings(model::Settings& settings, const std::string& settingsFile);
 

@@ -102,6 +102,10 @@ TEST(CommandBuilderTest, JobsGiveTheirExactCommandLines) {
         {"frame rate", [](Job& j) { j.videoFrameRate = "29.97"; }, Piece::Whole,
          kEngine + kFileSource + kDefaultAudio + kScale320 + " -ofps 29.97" + kMpeg4WithAudio + wholeOut +
              kFolderClause},
+        {"an empty frame rate keeps the source's", [](Job& j) { j.videoFrameRate = ""; }, Piece::Whole,
+         kEngine + kFileSource + kDefaultAudio + kScale320 + kMpeg4WithAudio + wholeOut + kFolderClause},
+        {"a blank frame rate keeps the source's", [](Job& j) { j.videoFrameRate = " \" "; }, Piece::Whole,
+         kEngine + kFileSource + kDefaultAudio + kScale320 + kMpeg4WithAudio + wholeOut + kFolderClause},
         {"video disabled keeps an MP4 of the audio", [](Job& j) { j.videoDisabled = "yes"; }, Piece::Whole,
          kEngine + kFileSource + kDefaultAudio + kAudioOnlyMp4 + wholeOut + kFolderClause},
         {"video and audio disabled",

@@ -112,10 +112,17 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
         return kBatchSucceeded;
     }
 
+    const std::string exchangeFolder = platform::ExchangeFolder();
+    if (const std::optional<std::string> problem = platform::ExchangeFolderProblem(exchangeFolder)) {
+        PrintError(console, *problem);
+        return kBatchFailed;
+    }
     // The exchange files are shared: one converter at a time.
     platform::InstanceLock instanceLock;
-    if (!instanceLock.Acquire(platform::ExchangeFolder())) {
-        PrintError(console, "another copy of the converter is running");
+    if (!instanceLock.Acquire(exchangeFolder)) {
+        PrintError(console, instanceLock.HeldElsewhere()
+                                ? "another copy of the converter is running"
+                                : "cannot create the lock file in " + exchangeFolder);
         return kBatchFailed;
     }
     model::Settings settings;

@@ -19,6 +19,7 @@ bool IsUsableOutputFolder(const std::string& folder) {
 }  // namespace
 
 std::string GetSettingsFilePath(const std::string& programFolder) {
+    if (programFolder.empty()) return {};
     if (platform::EndsWithSeparator(programFolder)) return programFolder + kSettingsFileName;
     return programFolder + "/" + kSettingsFileName;
 }
@@ -32,6 +33,7 @@ bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
 }
 
 bool SaveSettings(const model::Settings& settings, const std::string& settingsFile) {
+    if (settingsFile.empty()) return false;
     const bool typeSaved = platform::WriteProfileString(kSettingsSection, kOverWriteTypeKey,
                                                         std::to_string(settings.OverWriteType.load()), settingsFile);
     const bool pathSaved =

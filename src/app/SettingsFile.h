@@ -11,7 +11,8 @@ namespace app {
 inline constexpr char kSettingsFileName[] = "zelvane5.ini";
 inline constexpr char kSettingsSection[] = "GENERAL";
 
-// programFolder + "/zelvane5.ini".
+// programFolder + "/zelvane5.ini"; empty for an empty folder (no place for
+// settings: the defaults are used and nothing is written).
 std::string GetSettingsFilePath(const std::string& programFolder);
 
 // Reads both keys; defaults: OverWriteType "1", OutputPath the default output
@@ -22,7 +23,7 @@ std::string GetSettingsFilePath(const std::string& programFolder);
 bool LoadSettings(model::Settings& settings, const std::string& settingsFile);
 
 // Writes OverWriteType first, then OutputPath. Fails silently (returns false)
-// when the file cannot be written.
+// when the file cannot be written or is not named.
 bool SaveSettings(const model::Settings& settings, const std::string& settingsFile);
 
 }  // namespace app

@@ -142,9 +142,13 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
     return run.AllComplete() ? kBatchSucceeded : kBatchFailed;
 }
 
-bool HasDisplay() {
+bool UsesX11() {
     const char* platformName = std::getenv("QT_QPA_PLATFORM");
-    if (platformName && std::string_view(platformName) != "xcb") return true;
+    return !platformName || std::string_view(platformName) == "xcb";
+}
+
+bool HasDisplay() {
+    if (!UsesX11()) return true;
     const char* display = std::getenv("DISPLAY");
     return display && *display;
 }

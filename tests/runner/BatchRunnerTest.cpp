@@ -103,12 +103,13 @@ struct PieceCase {
     const char* split;
     Calls runs;
     std::optional<double> storedDuration = std::nullopt;   // what the Job claims, when not the source's length
+    const char* problem = nullptr;   // what is wrong with the pieces, when something is
     friend void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PieceSequenceTest : public BatchRunnerTest, public ::testing::WithParamInterface<PieceCase> {};
 
-TEST_P(PieceSequenceTest, SplitJobsRunPieceOneMeasureItAndPlaceThePiecesAfterIt) {
+TEST_P(PieceSequenceTest, SplitJobsMeasureEachPieceAndStartTheNextWhereItEnded) {
     const PieceCase& c = GetParam();
     model::Job& job = AddClipJob("a", c.duration, c.clipStart, c.clipEnd, c.split);
     job.clipVideo = c.clipVideo;
@@ -118,8 +119,14 @@ TEST_P(PieceSequenceTest, SplitJobsRunPieceOneMeasureItAndPlaceThePiecesAfterIt)
     EXPECT_EQ(EngineRuns(), c.runs);
     // A piece that starts at the end of the source finds nothing to convert:
     // not a failure.
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
-    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+    if (c.problem) {
+        EXPECT_EQ(host.Calls("message "),
+                  Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: " + c.problem});
+        EXPECT_EQ(runner.LastRun().flawedJobs, std::vector<int>{0});
+    } else {
+        EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+        EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,36 +134,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PieceCase{"ClipOf300sIn120sPieces", 600, 1, 100, 400, "00:02:00",
                   {"convert -ss 100.000000 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 220.000000 -endpos 00:02:00 -> a_clip_2.mp4",
-                   "convert -ss 340.000000 -endpos 60.000000 -> a_clip_3.mp4"}},
+                   "convert -ss 220.000000 -endpos 00:02:00 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                   "convert -ss 340.000000 -endpos 60.000000 -> a_clip_3.mp4", "identify a_clip_3.mp4"}},
+        // Piece 1 holds the whole source: no piece starts at its end.
         PieceCase{"Whole500sSourceSplitAtTenMinutes", 500, 0, 0, 500, "00:10:00",
-                  {"convert -ss 0 -endpos 00:10:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 500.000000 -endpos 00:10:00 -> a_clip_2.mp4"}},
+                  {"convert -ss 0 -endpos 00:10:00 -> a_clip_1.mp4", "identify a_clip_1.mp4"}},
         PieceCase{"Whole500sSourceIn120sPieces", 500, 0, 0, 500, " 00:02:00 ",
                   {"convert -ss 0 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4",
-                   "convert -ss 240.000000 -endpos 00:02:00 -> a_clip_3.mp4",
-                   "convert -ss 360.000000 -endpos 00:02:00 -> a_clip_4.mp4",
-                   "convert -ss 480.000000 -endpos 00:02:00 -> a_clip_5.mp4"}},
+                   "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                   "convert -ss 240.000000 -endpos 00:02:00 -> a_clip_3.mp4", "identify a_clip_3.mp4",
+                   "convert -ss 360.000000 -endpos 00:02:00 -> a_clip_4.mp4", "identify a_clip_4.mp4",
+                   "convert -ss 480.000000 -endpos 00:02:00 -> a_clip_5.mp4", "identify a_clip_5.mp4"}},
         PieceCase{"SplitLongerThanTheClip", 500, 1, 50, 150, "00:10:00",
                   {"convert -ss 50.000000 -endpos 00:10:00 -> a_clip_1.mp4", "identify a_clip_1.mp4"}},
         PieceCase{"ClipOfExactlyTwoPieces", 600, 1, 0, 240, "00:02:00",
                   {"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4",
-                   "convert -ss 240.000000 -endpos 0.000000 -> a_clip_3.mp4"}},
+                   "convert -ss 120.000000 -endpos 120.000000 -> a_clip_2.mp4", "identify a_clip_2.mp4"}},
         // A stored duration is not trusted: the pieces go on until the engine
-        // finds nothing left of the 12 s source.
+        // finds nothing left of the 12 s source, which is far short of it.
         PieceCase{"DurationFarTooLong", 12, 0, 0, 12, "00:00:05",
                   {"convert -ss 0 -endpos 00:00:05 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4",
-                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4",
-                   "convert -ss 15.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
-                  1e9},
+                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4", "identify a_clip_3.mp4",
+                   "convert -ss 12.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
+                  1e9, "12.0 of 1000000000.0 s"},
         PieceCase{"DurationNotANumber", 12, 0, 0, 12, "00:00:05",
                   {"convert -ss 0 -endpos 00:00:05 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4",
-                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4",
-                   "convert -ss 15.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
+                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4", "identify a_clip_3.mp4",
+                   "convert -ss 12.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
                   std::numeric_limits<double>::quiet_NaN()},
         PieceCase{"NotSplitClip", 600, 1, 10, 70, "Not split",
                   {"convert -ss 10.000000 -endpos 60.000000 -> a.mp4"}}),

@@ -509,3 +509,127 @@ TEST_F(BatchRunnerTest, TheTimerTickStopsTheTimerOnAnEmptyList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BatchRunnerTest, AShortOutputIsConvertedWithAProblemNotComplete) {
+    AddJob("a", 4);
+    AddJob("b", 4);
+    Script({"short a.avi"});
+    Run();
+
+    EXPECT_EQ(runner.LastRun().flawedJobs, std::vector<int>{0});
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{1});
+    EXPECT_FALSE(runner.LastRun().AllComplete());
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: 1.8 of 4.0 s"});
+}
+
+TEST_F(BatchRunnerTest, PiecesWithoutTheVideoAskedForAreAProblem) {
+    AddClipJob("a", 12, 0, 12, "00:00:05").clipVideo = 0;
+    Script({"novideo a.avi"});
+    Run();
+
+    EXPECT_EQ(runner.LastRun().flawedJobs, std::vector<int>{0});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: its video is missing"});
+}
+
+// Size-limited pieces differ in length (the fake engine's: 6 s, then 5 s):
+// each starts where the one before it ended, so no second is in no piece.
+TEST_F(BatchRunnerTest, SizeSplitPiecesStartWhereThePieceBeforeEnded) {
+    AddClipJob("a", 20, 0, 20, "300 KB").clipVideo = 0;
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -ss 0 -endpos 300kb -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                                   "convert -ss 6.000000 -endpos 300kb -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                                   "convert -ss 11.000000 -endpos 300kb -> a_clip_3.mp4", "identify a_clip_3.mp4",
+                                   "convert -ss 16.000000 -endpos 300kb -> a_clip_4.mp4", "identify a_clip_4.mp4"}));
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+}
+
+// The streams of the last piece overhang its end by a few milliseconds: no
+// piece of sound alone is made of them.
+TEST_F(BatchRunnerTest, NoPieceStartsAtTheVeryEndOfTheSource) {
+    AddClipJob("a", 10.015, 0, 10.015, "00:00:05").clipVideo = 0;
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -ss 0 -endpos 00:00:05 -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4", "identify a_clip_2.mp4"}));
+    EXPECT_FALSE(fs::exists(output / "a_clip_3.mp4"));
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+}
+
+TEST_F(BatchRunnerTest, ASplitLengthUnderOneSecondIsRefused) {
+    AddClipJob("a", 10, 0, 10, "0.0001").clipVideo = 0;
+    Run();
+
+    EXPECT_TRUE(EngineRuns().empty());
+    EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": failed: a split length must be at least one second"});
+}
+
+// Job 2's source has the name Job 1's second piece would have had.
+TEST_F(BatchRunnerTest, APieceNeverWritesOverAnotherJobsSourceOrOutput) {
+    settings.OverWriteType = model::SkipExisting;
+    AddClipJob("x", 12, 0, 12, "00:00:05").clipVideo = 0;
+    model::Job& second = AddJob("y", 3);
+    second.sourcePath = Source("x_clip_2.mp4", 3);
+    fs::rename(second.sourcePath, output / "x_clip_2.mp4");
+    second.sourcePath = (output / "x_clip_2.mp4").string();
+    const std::string sourceBefore = testing_support::ReadText(second.sourcePath);
+    Run();
+
+    EXPECT_EQ(testing_support::ReadText(second.sourcePath), sourceBefore);
+    EXPECT_TRUE(fs::exists(output / "x_clip_2_1.mp4"));
+    EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 1}));
+}
+
+TEST_F(BatchRunnerTest, TheSkipRuleKeepsAWholePieceAndGoesOnAfterIt) {
+    settings.OverWriteType = model::SkipExisting;
+    AddClipJob("a", 12, 0, 12, "00:00:05").clipVideo = 0;
+    WriteText(output / "a_clip_1.mp4", "5 640 480\n");
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"identify a_clip_1.mp4", "identify a_clip_1.mp4",
+                                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4", "identify a_clip_3.mp4"}));
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+}
+
+// Another program writes into vctrl.dat while a Job converts.
+void WriteControl(const fs::path& home, engine::EngineCommand command) {
+    engine::EngineExchange other;
+    other.Bind(home.string() + "/");
+    other.SendCommand(command);
+}
+
+TEST_F(BatchRunnerTest, AStopFromAnotherProgramIsReportedAsSuchNotComplete) {
+    AddJob("a", 90);
+    Script({"hold a.avi"});
+    runner.Convert();
+    ASSERT_TRUE(WaitForHoldingEngineOfJob(1));
+    WriteControl(home.Path(), exchange::Stop);
+    runner.WaitForEnd();
+
+    EXPECT_EQ(runner.LastRun().cutShortJobs, std::vector<int>{0});
+    EXPECT_TRUE(runner.LastRun().convertedJobs.empty());
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
+                    ": stopped by another program at 50% (45 of 90 s); the output is incomplete"});
+}
+
+TEST_F(BatchRunnerTest, APauseFromAnotherProgramIsUndone) {
+    AddJob("a", 90);
+    Script({"pausable a.avi"});
+    runner.Convert();
+    ASSERT_TRUE(WaitForHoldingEngineOfJob(1));
+    WriteControl(home.Path(), exchange::Pause);
+    runner.WaitForEnd();
+
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+}
+
+}  // namespace

@@ -55,13 +55,16 @@ refresh_caches() {
 }
 
 # Removes the files of the manifest, the manifest, and then the folders it
-# lists, deepest first, where they are empty.
+# lists (the prefix too when an install made it), deepest first, where they
+# are empty.
 remove_installed() {
     local kind path folders=()
     while IFS=' ' read -r kind path; do
         case "$kind" in
             file) rm -f -- "$prefix/$path" ;;
-            folder) folders=("$prefix/$path" "${folders[@]}") ;;
+            folder)
+                if [[ $path == . ]]; then folders=("$prefix" "${folders[@]}")
+                else folders=("$prefix/$path" "${folders[@]}"); fi ;;
         esac
     done <"$manifest"
     rm -f -- "$manifest"
@@ -71,8 +74,13 @@ remove_installed() {
     done
 }
 
+# Paths are kept relative to the prefix; the prefix itself, when an install
+# made it, is "."; folders above it are not recorded.
 entries=()
-record() { entries+=("$1 ${2#"$prefix"/}"); }
+record() {
+    if [[ $2 == "$prefix" ]]; then entries+=("$1 .")
+    elif [[ $2 == "$prefix"/* ]]; then entries+=("$1 ${2#"$prefix"/}"); fi
+}
 write_manifest() { ((${#entries[@]} == 0)) || printf '%s\n' "${entries[@]}" >"$manifest"; }
 
 # Creates FOLDER and its missing parents, recording each one created.

@@ -76,7 +76,10 @@ bool BatchFrontEnd::AddFiles() {
     for (const std::string& path : added.unidentified) {
         console_.err << kErrorPrefix << "cannot identify " << path << "; it is left out" << std::endl;
     }
-    return !added.refused && added.unidentified.empty();
+    for (const std::string& path : added.unnamed) {
+        console_.err << kErrorPrefix << "no free output file name for " << path << "; it is left out" << std::endl;
+    }
+    return !added.refused && added.unidentified.empty() && added.unnamed.empty();
 }
 
 bool BatchFrontEnd::ConvertWatchingCtrlC() {
@@ -109,10 +112,17 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
         return kBatchSucceeded;
     }
 
+    const std::string exchangeFolder = platform::ExchangeFolder();
+    if (const std::optional<std::string> problem = platform::ExchangeFolderProblem(exchangeFolder)) {
+        PrintError(console, *problem);
+        return kBatchFailed;
+    }
     // The exchange files are shared: one converter at a time.
     platform::InstanceLock instanceLock;
-    if (!instanceLock.Acquire(platform::ExchangeFolder())) {
-        PrintError(console, "another copy of the converter is running");
+    if (!instanceLock.Acquire(exchangeFolder)) {
+        PrintError(console, instanceLock.HeldElsewhere()
+                                ? "another copy of the converter is running"
+                                : "cannot create the lock file in " + exchangeFolder);
         return kBatchFailed;
     }
     model::Settings settings;
@@ -132,9 +142,13 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
     return run.AllComplete() ? kBatchSucceeded : kBatchFailed;
 }
 
-bool HasDisplay() {
+bool UsesX11() {
     const char* platformName = std::getenv("QT_QPA_PLATFORM");
-    if (platformName && std::string_view(platformName) != "xcb") return true;
+    return !platformName || std::string_view(platformName) == "xcb";
+}
+
+bool HasDisplay() {
+    if (!UsesX11()) return true;
     const char* display = std::getenv("DISPLAY");
     return display && *display;
 }

@@ -28,9 +28,18 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console);
 inline constexpr char kNoDisplayMessage[] =
     "zelvane: no display to open the window on; 'zelvane --batch FILE...' converts without one";
 
+// The window needs a display that answers; a DISPLAY naming a server that
+// cannot be reached is said the same way, before Qt would abort on it.
+inline constexpr char kUnreachableDisplayMessage[] =
+    "zelvane: the display cannot be opened; 'zelvane --batch FILE...' converts without one";
+
 // Whether the window can be shown: a platform other than X11 was chosen
 // (QT_QPA_PLATFORM), or DISPLAY names an X server.
 bool HasDisplay();
+
+// Whether the window goes to an X server (QT_QPA_PLATFORM unset or "xcb"),
+// whose connection is then checked before Qt starts.
+bool UsesX11();
 
 // For the program's entry: whether argv asks for the command line, and
 // running it on the process's standard streams.

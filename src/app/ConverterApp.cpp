@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/SettingsFile.h"
+#include "platform/Paths.h"
 
 namespace app {
 
@@ -15,8 +16,14 @@ ConverterApp::ConverterApp(const std::string& programFolder, std::string exchang
 bool ConverterApp::SaveSettings() const { return app::SaveSettings(settings_, settingsFile_); }
 
 int ConverterApp::Run(AppHost& host) {
+    // Every conversion goes through the exchange files: without a folder of
+    // this user's own for them, nothing could be converted safely.
+    if (const std::optional<std::string> problem = platform::ExchangeFolderProblem(exchangeFolder_)) {
+        host.ShowMessage(kCannotStartPrefix + *problem + ".");
+        return kExchangeFolderUnusable;
+    }
     // Only a copy that holds the lock refuses the start; a lock file that
-    // cannot be made at all does not keep the user from working.
+    // cannot be made in a usable folder does not keep the user from working.
     if (!instanceLock_.Acquire(exchangeFolder_) && instanceLock_.HeldElsewhere()) {
         host.ShowMessage(kOtherInstanceMessage);
         return 0;

@@ -12,6 +12,10 @@
 namespace app {
 
 inline constexpr char kOtherInstanceMessage[] = "Please exit from other softwares made by Orvelle first!";
+// Leads the reason a start is refused for (ExchangeFolderProblem's text).
+inline constexpr char kCannotStartPrefix[] = "The converter cannot start: ";
+// The exit status of a start refused because the exchange folder cannot be used.
+inline constexpr int kExchangeFolderUnusable = 1;
 
 struct Rgb {
     std::uint8_t red, green, blue;
@@ -43,9 +47,10 @@ public:
     // lock lives in exchangeFolder.
     ConverterApp(const std::string& programFolder, std::string exchangeFolder);
 
-    // The start-up: refuses with kOtherInstanceMessage while another copy
-    // runs; otherwise sets the dialog colours and runs the main dialog.
-    // Returns the process's exit code.
+    // The start-up: refuses, saying why, when the exchange folder cannot be
+    // used (platform::ExchangeFolderProblem), and with kOtherInstanceMessage
+    // while another copy runs; otherwise sets the dialog colours and runs
+    // the main dialog. Returns the process's exit code.
     int Run(AppHost& host);
 
     model::Settings& GetSettings() { return settings_; }

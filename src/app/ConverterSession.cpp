@@ -67,7 +67,7 @@ model::PanelChange ConverterSession::LoadProfile(model::CommandHost& host) {
 void ConverterSession::SaveProfileAs(model::CommandHost& host) { model::SaveProfileAs(panel_, host); }
 
 bool ConverterSession::SetOutputFolder(std::string_view folder) {
-    if (folder.size() > model::kMaxOutputFolderLength) return false;
+    if (folder.size() > model::kMaxOutputFolderLength || folder.find('\0') != std::string_view::npos) return false;
     settings_.OutputPath = folder;
     saveSettings_();
     model::RebuildOutputPaths(jobs_, folder);

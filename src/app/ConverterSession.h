@@ -65,8 +65,8 @@ public:
     void SaveProfileAs(model::CommandHost& host);
 
     // A new output folder: kept in the settings (saved at once) and given to
-    // every Job's output file. A folder longer than the settings keep is
-    // refused: false, and nothing changes.
+    // every Job's output file. A folder longer than the settings keep, or
+    // holding a NUL byte, is refused: false, and nothing changes.
     bool SetOutputFolder(std::string_view folder);
 
     // Gives the Job of `row` the output file name `name` (its format's

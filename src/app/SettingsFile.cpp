@@ -9,9 +9,17 @@ namespace {
 constexpr char kOutputPathKey[] = "OutputPath";
 constexpr char kOverWriteTypeKey[] = "OverWriteType";
 
+// Only an absolute folder is taken: a relative one would name a different
+// folder from every place the program is started in. A NUL byte would end
+// every output name at it.
+bool IsUsableOutputFolder(const std::string& folder) {
+    return folder.starts_with('/') && folder.find('\0') == std::string::npos;
+}
+
 }  // namespace
 
 std::string GetSettingsFilePath(const std::string& programFolder) {
+    if (programFolder.empty()) return {};
     if (platform::EndsWithSeparator(programFolder)) return programFolder + kSettingsFileName;
     return programFolder + "/" + kSettingsFileName;
 }
@@ -19,12 +27,13 @@ std::string GetSettingsFilePath(const std::string& programFolder) {
 bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
     settings.OverWriteType =
         platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, model::OverwriteExisting, settingsFile);
-    settings.OutputPath = platform::GetProfileString(kSettingsSection, kOutputPathKey,
-                                                     platform::DefaultVideosFolder(), settingsFile);
+    const std::string folder = platform::GetProfileString(kSettingsSection, kOutputPathKey, "", settingsFile);
+    settings.OutputPath = IsUsableOutputFolder(folder) ? folder : platform::DefaultVideosFolder();
     return platform::IsProfileReadable(settingsFile);
 }
 
 bool SaveSettings(const model::Settings& settings, const std::string& settingsFile) {
+    if (settingsFile.empty()) return false;
     const bool typeSaved = platform::WriteProfileString(kSettingsSection, kOverWriteTypeKey,
                                                         std::to_string(settings.OverWriteType.load()), settingsFile);
     const bool pathSaved =

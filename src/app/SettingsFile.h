@@ -11,16 +11,19 @@ namespace app {
 inline constexpr char kSettingsFileName[] = "zelvane5.ini";
 inline constexpr char kSettingsSection[] = "GENERAL";
 
-// programFolder + "/zelvane5.ini".
+// programFolder + "/zelvane5.ini"; empty for an empty folder (no place for
+// settings: the defaults are used and nothing is written).
 std::string GetSettingsFilePath(const std::string& programFolder);
 
 // Reads both keys; defaults: OverWriteType "1", OutputPath the default output
-// folder. At most 255 characters of each value are taken. Returns false when
+// folder. At most 255 characters of each value are taken. An OutputPath that
+// is not absolute (or holds a NUL byte) is ignored: the default folder is
+// used, and the next save writes it back. Returns false when
 // the file is there but cannot be read (the defaults are used then).
 bool LoadSettings(model::Settings& settings, const std::string& settingsFile);
 
 // Writes OverWriteType first, then OutputPath. Fails silently (returns false)
-// when the file cannot be written.
+// when the file cannot be written or is not named.
 bool SaveSettings(const model::Settings& settings, const std::string& settingsFile);
 
 }  // namespace app

@@ -124,8 +124,11 @@ std::string Mp4FormatClause(const Job& job) {
         return clause;
     }
     clause += ScaleFilter(job);
-    if (job.videoFrameRate != "default") {
-        clause += FillPlaceholders(kFrameRate, {ArgumentText(job.videoFrameRate)});
+    // An empty rate keeps the source's, as "default" does: "-ofps" without
+    // its value would take the next option as its value.
+    const std::string frameRate = ArgumentText(job.videoFrameRate);
+    if (job.videoFrameRate != "default" && !frameRate.empty()) {
+        clause += FillPlaceholders(kFrameRate, {frameRate});
     }
     return clause + CodecClause(job, audio);
 }

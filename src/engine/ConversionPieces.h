@@ -29,13 +29,12 @@ std::string SplitValue(std::string_view split);
 // base.format, or the clip into outputPath as stored.
 ConversionPiece WholeJobPiece(const model::Job& job);
 
-// Piece `number` (1-based) of a split Job, given the measured length of piece
-// 1 (unused for piece 1): it starts (number - 1) pieces after the clip start
-// and runs for the split value.
-ConversionPiece SplitPiece(const model::Job& job, int number, double firstPieceLength);
+// Piece `number` (1-based) of a split Job: it starts at `start` seconds of
+// the source (where the piece before it ended; piece 1 of a Job that is not
+// a clip starts at 0 whatever is given) and runs for the split value.
+ConversionPiece SplitPiece(const model::Job& job, int number, double start);
 
-// The last piece of a split clip: from (number - 1) pieces after the clip
-// start up to the clip end.
-ConversionPiece LastClipPiece(const model::Job& job, int number, double firstPieceLength);
+// The last piece of a split clip: from `start` up to the clip end.
+ConversionPiece LastClipPiece(const model::Job& job, int number, double start);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/ConversionPieces.h"
 #include "engine/Identify.h"
 #include "engine/JobConversion.h"
 #include "engine/RunTexts.h"
@@ -12,28 +13,23 @@
 namespace engine {
 namespace {
 
-// How far short of the span a kept output may be and still count as whole:
-// containers round the lengths of their streams.
-constexpr double kWholeSlackSeconds = 1.0;
-constexpr double kWholeSlackShare = 0.01;
-
-// An existing output of a Job, kept by the skip rule only when it is whole.
-bool IsWholeOutput(RunContext& context, const model::Job& job) {
-    const double span = SpanSeconds(job);
-    if (span <= 0.0) return true;   // nothing to compare it with
-    const std::optional<double> length = MeasureLength(context.exchange, job.outputPath);
-    return !length || *length >= span - kWholeSlackSeconds - kWholeSlackShare * span;
+// An existing output, kept by the skip rule only when it is whole: when the
+// asked length is unknown, the file cannot be measured, or its measured
+// length reaches the asked one (IsWholeLength).
+bool IsWholeOutput(RunContext& context, const std::string& path, double askedSeconds) {
+    if (askedSeconds <= 0.0) return true;   // nothing to compare it with
+    const std::optional<double> length = MeasureLength(context.exchange, path);
+    return !length || IsWholeLength(*length, askedSeconds);
 }
 
-// The rule looks only at the output path as stored, not at the names of
-// split pieces. True when the Job is to be converted.
-bool PassesOverwriteRule(RunContext& context, const model::Job& job) {
+// True when the file at `path` (a Job's output, or a piece of a split Job)
+// is to be written.
+bool PassesOverwriteRule(RunContext& context, const std::string& path, double askedSeconds) {
     const int rule = context.settings.OverWriteType;
     if (rule != model::AskBeforeOverwrite && rule != model::SkipExisting) return true;
-    if (!platform::FileExists(job.outputPath)) return true;
-    if (rule == model::SkipExisting) return !IsWholeOutput(context, job);
-    return context.host.AskOkCancel(FillPlaceholders(texts::kOverwriteQuestion, {job.outputPath}),
-                                    texts::kOverwriteCaption);
+    if (!platform::FileExists(path)) return true;
+    if (rule == model::SkipExisting) return !IsWholeOutput(context, path, askedSeconds);
+    return context.host.AskOkCancel(FillPlaceholders(texts::kOverwriteQuestion, {path}), texts::kOverwriteCaption);
 }
 
 void Record(RunSummary& summary, int index, JobResult result) {
@@ -42,7 +38,9 @@ void Record(RunSummary& summary, int index, JobResult result) {
         case JobEnd::Failed:
         case JobEnd::EngineDied: summary.failedJobs.push_back(index); break;
         case JobEnd::Stopped:
+        case JobEnd::StoppedElsewhere:
         case JobEnd::CutShort: summary.cutShortJobs.push_back(index); break;
+        case JobEnd::Flawed: summary.flawedJobs.push_back(index); break;
     }
     summary.reports.push_back({index, std::move(result)});
 }
@@ -53,14 +51,20 @@ void ConvertJobs(RunContext& context, RunSummary& summary) {
         // Nothing more is asked once Stop was pressed.
         if (state.stopFlag == 1) return;
         const model::Job& job = context.jobs.At(i);
-        if (!PassesOverwriteRule(context, job)) {
+        // A split Job never writes its output path: the rule applies to each
+        // of its pieces instead.
+        const bool split = IsSplitJob(job);
+        if (!split && !PassesOverwriteRule(context, job.outputPath, SpanSeconds(job))) {
             summary.skippedJobs.push_back(i);
             continue;
         }
         context.host.SelectRow(i);
         state.currentJob = i + 1;
         if (state.stopFlag == 1) return;
-        Record(summary, i, ConvertJob(job, context.exchange, state.stopFlag));
+        const PieceRule pieceRule = [&context](const std::string& path, double askedSeconds) {
+            return PassesOverwriteRule(context, path, askedSeconds);
+        };
+        Record(summary, i, ConvertJob(job, {context.jobs, context.exchange, state.stopFlag, pieceRule}));
     }
 }
 
@@ -96,7 +100,10 @@ std::string ReportLine(const JobResult& result) {
         case JobEnd::Failed:
         case JobEnd::EngineDied: return FillPlaceholders(texts::kJobFailed, {result.reason});
         case JobEnd::Stopped: return FillPlaceholders(texts::kJobStopped, {ConvertedAmount(result)});
+        case JobEnd::StoppedElsewhere:
+            return FillPlaceholders(texts::kJobStoppedElsewhere, {ConvertedAmount(result)});
         case JobEnd::CutShort: return FillPlaceholders(texts::kJobCutShort, {ConvertedAmount(result)});
+        case JobEnd::Flawed: return FillPlaceholders(texts::kJobFlawed, {result.reason});
     }
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ExchangeRecords.h"
@@ -34,8 +35,14 @@ public:
     bool SendPause() { return SendCommand(exchange::Pause); }
     bool SendStop() { return SendCommand(exchange::Stop); }
 
-    // -1.0 when vprog.dat is missing or shorter than 8 bytes.
+    // -1.0 when vprog.dat is missing or shorter than 8 bytes. Like every read
+    // of an exchange file, it never blocks: anything but a regular file
+    // reads as missing.
     double ReadProgress();
+
+    // The command vctrl.dat holds now, whoever wrote it; none when it is
+    // missing or too short.
+    std::optional<EngineCommand> ReadCommand();
 
     // False when no path is bound or the file cannot be opened; a short file
     // is read as far as it goes and the rest of the record keeps its content.

@@ -73,12 +73,17 @@ bool IdentifyFile(EngineExchange& exchange, const std::string& path, const Messa
     return exchange.ReadVideoInfo() && exchange.Duration() != 0.0;
 }
 
-std::optional<double> MeasureLength(EngineExchange& exchange, const std::string& path) {
+std::optional<OutputFacts> MeasureOutput(EngineExchange& exchange, const std::string& path) {
     IdentifySource(exchange, path, false);
     if (!exchange.ReadVideoInfo()) return std::nullopt;
     const double length = exchange.Duration();
     if (!(length > 0.0) || !std::isfinite(length)) return std::nullopt;
-    return length;
+    return OutputFacts{length, exchange.Info().width > 0 && exchange.Info().height > 0};
+}
+
+std::optional<double> MeasureLength(EngineExchange& exchange, const std::string& path) {
+    const std::optional<OutputFacts> facts = MeasureOutput(exchange, path);
+    return facts ? std::optional<double>(facts->length) : std::nullopt;
 }
 
 bool IdentifyDvdTitle(EngineExchange& exchange, const std::string& driveRoot, int title,

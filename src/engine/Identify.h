@@ -50,9 +50,17 @@ IdentifyRun IdentifySource(EngineExchange& exchange, const std::string& source, 
 bool IdentifyFile(EngineExchange& exchange, const std::string& path, const MessageSink& showMessage,
                   std::chrono::milliseconds waitLimit = kIdentifyWaitLimit);
 
-// The length in seconds of a media file the program wrote, from an identify
-// run; none when it cannot be measured (no record, or a length that is not a
-// finite number above 0).
+struct OutputFacts {
+    double length;   // seconds
+    bool video;      // it has a picture
+};
+
+// What an identify run tells of a media file the program wrote; none when it
+// cannot be measured (no record, or a length that is not a finite number
+// above 0).
+std::optional<OutputFacts> MeasureOutput(EngineExchange& exchange, const std::string& path);
+
+// The length in seconds of such a file, as MeasureOutput.
 std::optional<double> MeasureLength(EngineExchange& exchange, const std::string& path);
 
 // Identifies a DVD title (1-based); true when accepted: the duration is

@@ -1,15 +1,19 @@
 #include "engine/JobConversion.h"
 
 #include <algorithm>
-#include <climits>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <future>
 #include <optional>
 
+#include "Values.h"
 #include "engine/CommandBuilder.h"
 #include "engine/ConversionPieces.h"
 #include "engine/EngineMessages.h"
 #include "engine/Identify.h"
 #include "engine/JobRefusal.h"
+#include "model/OutputNames.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -20,15 +24,22 @@ namespace {
 // The engine writes its output under this suffix until the file is whole;
 // an engine that was killed leaves it behind.
 constexpr char kPartialSuffix[] = ".part";
-// The measured length of piece 1 is not exact, so a split window can start
-// at the very end of the span.
+// A later piece that fails this close to the span's end found nothing left.
 constexpr double kEndTolerance = 0.5;   // seconds
+// No piece starts this close to the span's end: what is left there is the
+// overhang of the streams of the piece before (a few milliseconds of sound).
+constexpr double kPieceStartTolerance = 0.1;   // seconds
+// How often vctrl.dat is looked at while an engine converts.
+constexpr auto kControlCheckPeriod = std::chrono::milliseconds(100);
 
 constexpr char kCannotStart[] = "the converter engine could not be started";
 constexpr char kNoOutput[] = "the converter engine wrote no output file";
 constexpr char kEngineDied[] = "the converter engine ended abnormally; its unfinished file was removed";
 constexpr char kUnmeasured[] = "its first piece could not be measured, so the pieces after it were not converted";
+constexpr char kPieceUnmeasured[] = "a piece could not be measured, so the pieces after it were not converted";
+constexpr char kNoFreePieceName[] = "no free file name could be made for one of its pieces";
 constexpr char kOutputIsSource[] = "its output file would replace its source file";
+constexpr char kVideoMissing[] = "its video is missing";
 constexpr std::string_view kNothingToConvert = "kestrava: nothing to convert";
 
 enum class PieceEnd {
@@ -37,10 +48,18 @@ enum class PieceEnd {
     Ended,         // the Job ends here; the result says how
 };
 
+// "1.8 of 4.0 s".
+std::string ShortAmount(double length, double asked) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f of %.1f s", length, asked);
+    return text;
+}
+
 class JobConversion {
 public:
-    JobConversion(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag)
-        : job_(job), exchange_(exchange), stopFlag_(stopFlag) {
+    JobConversion(const model::Job& job, const JobConversionContext& context)
+        : job_(job), jobs_(context.jobs), exchange_(context.exchange), stopFlag_(context.stopFlag),
+          pieceRule_(context.pieceRule) {
         result_.spanSeconds = SpanSeconds(job);
     }
 
@@ -50,23 +69,16 @@ public:
             return result_;
         }
         if (!IsSplitJob(job_)) {
-            RunPiece(WholeJobPiece(job_), 1);
+            if (RunPiece(WholeJobPiece(job_), false, false) == PieceEnd::Done) CheckWholeJobLength();
             return result_;
         }
-        const ConversionPiece first = SplitPiece(job_, 1, 0.0);
-        if (RunPiece(first, 1) != PieceEnd::Done) return result_;
-        if (const std::optional<double> length = MeasureLength(exchange_, first.outputPath)) {
-            RunPiecesAfterFirst(*length);
-        } else if (Stopped()) {
-            End(JobEnd::Stopped);
-        } else {
-            Fail(kUnmeasured);
-        }
+        RunPieces();
         return result_;
     }
 
 private:
     bool Stopped() const { return stopFlag_ == 1; }
+    bool VideoAsked() const { return !IsMp3Job(job_) && job_.videoDisabled == "no"; }
 
     PieceEnd End(JobEnd end, std::string reason = {}) {
         result_.end = end;
@@ -75,8 +87,9 @@ private:
     }
     PieceEnd Fail(std::string reason) { return End(JobEnd::Failed, std::move(reason)); }
 
-    // One engine run.
-    PieceEnd RunPiece(const ConversionPiece& piece, int number) {
+    // One engine run. `laterPiece`: a piece after the first of a split Job;
+    // `nearEnd`: it starts near the span's end.
+    PieceEnd RunPiece(const ConversionPiece& piece, bool laterPiece, bool nearEnd) {
         exchange_.SendRun();
         // Stop may have come after the last check: its Stop record was then
         // written after our Run, and the engine would end at once anyway.
@@ -85,7 +98,7 @@ private:
         // The last position of the previous run must not show as this one's.
         platform::DeleteFileUntilGone(exchange_.ProgressPath());
         platform::ProcessOutcome outcome;
-        const bool started = platform::StartEngine(BuildConversionCommand(job_, piece), true, &outcome);
+        const bool started = RunEngine(BuildConversionCommand(job_, piece), outcome);
         NoteConvertedPosition();
         if (!started) return Fail(kCannotStart);
         if (!outcome.exited) {
@@ -94,13 +107,36 @@ private:
         }
         if (Stopped()) return End(JobEnd::Stopped);
         if (outcome.exitStatus == kEngineCutShortStatus) return End(JobEnd::CutShort);
+        if (stoppedElsewhere_ || exchange_.ReadCommand() == exchange::Stop) return End(JobEnd::StoppedElsewhere);
         if (outcome.exitStatus != 0) {
-            if (number > 1 && (StartsAtSpanEnd(number) || outcome.lastErrorLine.starts_with(kNothingToConvert)))
+            if (laterPiece && (nearEnd || outcome.lastErrorLine.starts_with(kNothingToConvert)))
                 return PieceEnd::EndOfSource;
             return Fail(FailureReason(outcome.lastErrorLine, IsMp3Job(job_)));
         }
         if (!platform::FileExists(piece.outputPath)) return Fail(kNoOutput);
         return PieceEnd::Done;
+    }
+
+    // Runs the engine to its end, waiting on a helper thread (which started
+    // the engine and so outlives it), while this thread keeps vctrl.dat the
+    // converter's.
+    bool RunEngine(const std::string& command, platform::ProcessOutcome& outcome) {
+        std::future<bool> run =
+            std::async(std::launch::async, [&command, &outcome] { return platform::StartEngine(command, true, &outcome); });
+        while (run.wait_for(kControlCheckPeriod) == std::future_status::timeout) KeepControl();
+        return run.get();
+    }
+
+    // The converter sends Pause only to its preview, and Stop only after
+    // setting stopFlag: any other Pause or Stop came from another program.
+    // A Pause is undone, so the run never waits for ever; a Stop cannot be
+    // undone (the engine may have obeyed it), so it is noted.
+    void KeepControl() {
+        const std::optional<EngineCommand> command = exchange_.ReadCommand();
+        // Read before the flag: the converter's own Stop sets the flag first.
+        if (Stopped() || !command) return;
+        if (*command == exchange::Pause) exchange_.SendRun();
+        if (*command == exchange::Stop) stoppedElsewhere_ = true;
     }
 
     // The engine's last position, from the start of the source.
@@ -110,47 +146,77 @@ private:
         result_.convertedSeconds = std::max(result_.convertedSeconds, position - SpanStart(job_));
     }
 
-    // Pieces 2 up to the last the span needs; when the span is unknown, until
-    // the engine finds nothing left to convert. A clip's last piece ends at
-    // the clip's end.
-    void RunPiecesAfterFirst(double length) {
+    // A whole Job's output against its span, by the engine's last position.
+    // A DVD title's span is the whole title, whatever chapters were chosen.
+    void CheckWholeJobLength() {
         const double span = result_.spanSeconds;
+        if (job_.isDvd != 0 || span <= 0.0 || result_.convertedSeconds <= 0.0) return;
+        if (!IsWholeLength(result_.convertedSeconds, span))
+            End(JobEnd::Flawed, ShortAmount(result_.convertedSeconds, span));
+    }
+
+    // Every piece starts where the one before it actually ended (its
+    // measured length), until the span is covered; when the span is
+    // unknown, until the engine finds nothing left to convert. A clip's last
+    // piece ends at the clip's end.
+    void RunPieces() {
         const bool clip = job_.clipVideo == 1;
-        if (clip && span > 0.0 && length > span) return;
-        int last = INT_MAX;
-        if (span > 0.0) {
-            const double before = clip ? std::max(1.0, std::floor(span / length)) : std::floor(span / length);
-            last = static_cast<int>(std::min(before + 1.0, static_cast<double>(INT_MAX)));
-        }
-        const bool lastEndsAtClipEnd = clip && span > 0.0;
-        lengthOfPieceOne_ = length;
-        for (int number = 2; number <= last; ++number) {
+        const double span = result_.spanSeconds;
+        const double spanEnd = SpanStart(job_) + span;
+        const double pieceSeconds = kestrava::ParseTime(SplitValue(job_.split)).value_or(0.0);
+        double start = SpanStart(job_);
+        double covered = 0.0;
+        double previousLength = 0.0;
+        bool videoMissing = false;
+        for (int number = 1;; ++number) {
+            if (span > 0.0 && number > 1 && start >= spanEnd - kPieceStartTolerance) break;
             if (Stopped()) {
                 End(JobEnd::Stopped);
                 return;
             }
-            const ConversionPiece piece = number == last && lastEndsAtClipEnd ? LastClipPiece(job_, number, length)
-                                                                                : SplitPiece(job_, number, length);
-            if (RunPiece(piece, number) != PieceEnd::Done) return;
+            const bool last = clip && span > 0.0 && number > 1 && spanEnd - start <= previousLength;
+            ConversionPiece piece = last ? LastClipPiece(job_, number, start) : SplitPiece(job_, number, start);
+            std::optional<std::string> free = model::FreeOutputPath(piece.outputPath, jobs_, job_.sourcePath);
+            if (!free) {
+                Fail(kNoFreePieceName);
+                return;
+            }
+            piece.outputPath = std::move(*free);
+            if (pieceRule_(piece.outputPath, last ? spanEnd - start : pieceSeconds)) {
+                const bool nearEnd = span > 0.0 && start > spanEnd - kEndTolerance;
+                const PieceEnd end = RunPiece(piece, number > 1, nearEnd);
+                if (end == PieceEnd::EndOfSource) break;
+                if (end == PieceEnd::Ended) return;
+            }
+            const std::optional<OutputFacts> facts = MeasureOutput(exchange_, piece.outputPath);
+            if (!facts) {
+                if (Stopped()) End(JobEnd::Stopped);
+                else Fail(number == 1 ? kUnmeasured : kPieceUnmeasured);
+                return;
+            }
+            videoMissing = videoMissing || (VideoAsked() && !facts->video);
+            covered += facts->length;
+            start += facts->length;
+            previousLength = facts->length;
+            if (last) break;
         }
-    }
-
-    bool StartsAtSpanEnd(int number) const {
-        const double end = job_.clipVideo == 1 ? job_.clipEnd : job_.duration;
-        return job_.clipStart + (number - 1) * lengthOfPieceOne_ > end - kEndTolerance;
+        if (videoMissing) End(JobEnd::Flawed, kVideoMissing);
+        else if (span > 0.0 && !IsWholeLength(covered, span)) End(JobEnd::Flawed, ShortAmount(covered, span));
     }
 
     const model::Job& job_;
+    const model::JobList& jobs_;
     EngineExchange& exchange_;
     const std::atomic<int>& stopFlag_;
-    double lengthOfPieceOne_ = 0.0;
+    const PieceRule& pieceRule_;
+    bool stoppedElsewhere_ = false;
     JobResult result_;
 };
 
 }  // namespace
 
-JobResult ConvertJob(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag) {
-    return JobConversion(job, exchange, stopFlag).Run();
+JobResult ConvertJob(const model::Job& job, const JobConversionContext& context) {
+    return JobConversion(job, context).Run();
 }
 
 }  // namespace engine

@@ -1,17 +1,21 @@
 // Converting one Job on the conversion thread: one engine run, or a split
-// MP4 Job piece by piece. Piece 1 is measured by an identify run, and its
-// length places the pieces after it.
+// MP4 Job piece by piece. Each piece is measured by an identify run, and the
+// next piece starts where it ended.
 //
 // Threads: the conversion thread only; each engine run blocks it until the
-// engine process has ended. Stop (stopFlag set to 1 on the user-interface
-// thread) ends the Job before its next piece.
+// engine process has ended (the engine is waited for on a helper thread
+// while this one keeps vctrl.dat the converter's). Stop (stopFlag set to 1
+// on the user-interface thread) ends the Job before its next piece.
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <string>
 
 #include "engine/EngineExchange.h"
 #include "engine/JobResult.h"
 #include "model/Job.h"
+#include "model/JobList.h"
 
 namespace engine {
 
@@ -19,8 +23,25 @@ namespace engine {
 // wrote is kept under the output's own name.
 inline constexpr int kEngineCutShortStatus = 3;
 
-// `exchange` is the conversion thread's own; it is bound anew by the
-// identify run that measures piece 1.
-JobResult ConvertJob(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag);
+// Whether the piece of a split Job at `path` is to be written (the
+// overwrite rule); `askedSeconds` is the length it should have, 0 when
+// unknown. A piece that is not written is kept, and the next piece starts
+// where it ends.
+using PieceRule = std::function<bool(const std::string& path, double askedSeconds)>;
+
+struct JobConversionContext {
+    const model::JobList& jobs;   // no piece is named like a source or an output of these Jobs
+    EngineExchange& exchange;     // the conversion thread's own; bound anew by each identify run
+    const std::atomic<int>& stopFlag;
+    const PieceRule& pieceRule;
+};
+
+// Converts the Job and checks what was written: an output (or the pieces
+// together) more than 1 s plus 1 % shorter than the span, or a piece without
+// the video that was asked for, makes the Job Flawed. A whole Job's length
+// is the engine's last reported position. A Stop that another program wrote
+// into vctrl.dat ends it as StoppedElsewhere; a Pause that another program
+// wrote is undone at once.
+JobResult ConvertJob(const model::Job& job, const JobConversionContext& context);
 
 }  // namespace engine

@@ -11,4 +11,8 @@ double SpanSeconds(const model::Job& job) {
 
 double SpanStart(const model::Job& job) { return job.clipVideo == 1 ? job.clipStart : 0.0; }
 
+bool IsWholeLength(double length, double asked) {
+    return length >= asked - kWholeSlackSeconds - kWholeSlackShare * asked;
+}
+
 }  // namespace engine

@@ -14,5 +14,8 @@ inline constexpr char kOverwriteCaption[] = "Warning";
 inline constexpr char kJobFailed[] = "failed: %s";
 inline constexpr char kJobStopped[] = "stopped at %s; the output is incomplete";
 inline constexpr char kJobCutShort[] = "cut short by a signal at %s; the output is incomplete";
+inline constexpr char kJobStoppedElsewhere[] = "stopped by another program at %s; the output is incomplete";
+// %s says what is wrong: "1.8 of 4.0 s", or that the video is missing.
+inline constexpr char kJobFlawed[] = "converted with a problem: %s";
 
 }  // namespace engine::texts

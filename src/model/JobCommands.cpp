@@ -23,7 +23,8 @@ struct NewJobTarget {
 
 std::optional<NewJobTarget> ReadNewJobTarget(CommandHost& host, const ProfileRows& panelRows) {
     std::string folder = host.OutputFolder();
-    if (folder.empty()) {
+    // A NUL byte would end every output name at it.
+    if (folder.empty() || folder.find('\0') != std::string::npos) {
         host.ShowMessage(texts::kNoOutputFolder);
         return std::nullopt;
     }
@@ -73,10 +74,15 @@ AddedFiles AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifie
             continue;
         }
 
+        std::optional<std::string> output = MakeOutputName(SourceBaseName(path), target->folder, target->format, jobs, path);
+        if (!output) {
+            result.unnamed.push_back(path);
+            continue;
+        }
         auto job = std::make_unique<Job>();
         job->sourcePath = path;
         job->outputFormat = target->format;
-        job->outputPath = MakeOutputName(SourceBaseName(path), target->folder, target->format, jobs, path);
+        job->outputPath = std::move(*output);
         job->startTime = kZeroTimeText;
         job->endTime = FormatTimeText(facts->duration);
         FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);
@@ -102,6 +108,8 @@ int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     const std::string source = kDvdSourcePrefix + DriveLetterOf(dvd->driveRoot);
     const int earlier = jobs.FindSource(source);
     if (earlier >= 0) jobs.RemoveAt(earlier);
+    std::optional<std::string> output = MakeOutputName(source, target->folder, target->format, jobs, source);
+    if (!output) return earlier;
 
     auto job = std::make_unique<Job>();
     job->dvdTitle = dvd->titleNumber;
@@ -113,7 +121,7 @@ int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     job->isDvd = 1;
     job->sourcePath = source;
     job->outputFormat = target->format;
-    job->outputPath = MakeOutputName(source, target->folder, target->format, jobs, source);
+    job->outputPath = std::move(*output);
     job->startTime = kZeroDvdTimeText;
     job->endTime = FormatDvdTimeText(facts->duration);
     FillIdentifiedJob(*job, *facts, target->profileIndex, panelRows);

@@ -19,6 +19,7 @@ struct AddedFiles {
     bool refused = false;
     int added = 0;
     std::vector<std::string> unidentified;   // chosen files the identifier did not recognise, in order
+    std::vector<std::string> unnamed;        // chosen files no free output name could be made for, in order
 };
 
 // Adds a Job for every chosen file that is not in the list yet and that the

@@ -11,6 +11,8 @@ inline constexpr char kNoOutputFolder[] = "Please specify a directory for output
 inline constexpr char kSelectProfile[] = "Please select a profile.";
 inline constexpr char kSelectVideoFirst[] = "Please select a video in the list first!";
 inline constexpr char kFailed[] = "Failed!";
+inline constexpr char kProfileFormatRefused[] =
+    "The profile was not loaded: its output format is not mp4 or mp3.";
 // Shown after saving a project and after saving a profile alike.
 inline constexpr char kSaved[] = "Project saved!";
 

@@ -1,5 +1,7 @@
 #include "model/OutputNames.h"
 
+#include <algorithm>
+
 #include "model/TimeText.h"
 #include "platform/AsciiText.h"
 #include "platform/Paths.h"
@@ -9,6 +11,9 @@ namespace {
 
 constexpr std::string_view kWrittenFormats[] = {"mp4", "mp3"};
 constexpr char kTakenSuffix[] = "_1";
+// Each try that finds the name taken has met one of the list's few sources
+// and outputs: far fewer than this, unless something is wrong with the path.
+constexpr int kFreeNameTries = 1000;
 
 }  // namespace
 
@@ -26,6 +31,22 @@ bool IsWrittenFormat(std::string_view format) {
     return false;
 }
 
+std::string WrittenOutputPath(const Job& job) {
+    return job.clipVideo == 0 ? ReplaceExtension(job.outputPath, "." + job.outputFormat) : job.outputPath;
+}
+
+bool IsWritableOutputPath(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    const std::string_view name = platform::FileNamePart(path);
+    const std::string_view base = StripExtension(name);
+    return base.size() < name.size() && IsWrittenFormat(name.substr(base.size() + 1));
+}
+
 bool IsOutputTaken(const std::string& path, const JobList& jobs, const std::string& source) {
     if (platform::SameFile(path, source)) return true;
     // Sources exist; a path naming no file can only match one by its text.
@@ -40,14 +61,16 @@ bool IsOutputTaken(const std::string& path, const JobList& jobs, const std::stri
     return false;
 }
 
-std::string FreeOutputPath(std::string path, const JobList& jobs, const std::string& source) {
-    while (IsOutputTaken(path, jobs, source)) {
+std::optional<std::string> FreeOutputPath(std::string path, const JobList& jobs, const std::string& source) {
+    if (path.find('\0') != std::string::npos) return std::nullopt;
+    for (int tries = 0; tries < kFreeNameTries; ++tries) {
+        if (!IsOutputTaken(path, jobs, source)) return path;
         path.insert(StripExtension(path).size(), kTakenSuffix);
     }
-    return path;
+    return std::nullopt;
 }
 
-std::string MakeOutputName(std::string_view base, std::string_view folder, std::string_view format,
+std::optional<std::string> MakeOutputName(std::string_view base, std::string_view folder, std::string_view format,
                            const JobList& jobs, const std::string& source) {
     std::string path(folder);
     if (!platform::EndsWithSeparator(path)) path += '/';

@@ -16,12 +16,14 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
-void GiveOutputPath(JobList& jobs, int index, std::string path) {
+bool GiveOutputPath(JobList& jobs, int index, std::string path) {
     Job& job = jobs.At(index);
     // The Job's own present output does not count as taken.
-    job.outputPath.clear();
-    job.outputPath = FreeOutputPath(std::move(path), jobs, job.sourcePath);
+    std::string present = std::exchange(job.outputPath, {});
+    std::optional<std::string> free = FreeOutputPath(std::move(path), jobs, job.sourcePath);
+    job.outputPath = free ? std::move(*free) : std::move(present);
     jobs.NotifyChanged(index);
+    return free.has_value();
 }
 
 void RebuildOutputPaths(JobList& jobs, std::string_view folder) {

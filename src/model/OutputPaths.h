@@ -17,8 +17,9 @@ inline constexpr std::size_t kMaxOutputFolderLength = platform::kProfileValueLim
 
 // Gives the Job at `index` the output `path`, made free of every source and
 // of every other Job's output the way new Jobs' names are, and tells the
-// list's observer.
-void GiveOutputPath(JobList& jobs, int index, std::string path);
+// list's observer. False, and the Job keeps its output, when no free name
+// can be made of `path` (FreeOutputPath).
+bool GiveOutputPath(JobList& jobs, int index, std::string path);
 
 // Moves every Job's output file into `folder`, keeping its file name where
 // that is free (GiveOutputPath).

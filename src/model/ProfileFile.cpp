@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/ModelTexts.h"
+#include "model/OutputNames.h"
 #include "model/OutputPaths.h"
 #include "model/Presets.h"
 #include "model/RecordFields.h"
@@ -56,6 +57,12 @@ PanelChange LoadProfile(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
     });
     if (!loaded) {
         host.ShowMessage(texts::kFailed);
+        return {};
+    }
+    // The output format becomes the selected Job's extension: checked as a
+    // project's is, so it cannot lead the output out of its folder.
+    if (!IsWrittenFormat((*loaded)[kOutputFormatRow].value)) {
+        host.ShowMessage(texts::kProfileFormatRefused);
         return {};
     }
 

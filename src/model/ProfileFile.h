@@ -24,7 +24,8 @@ void SaveProfileAs(const ProfilePanel& panel, CommandHost& host);
 
 // Asks for a file and, when all of it reads, puts its rows into the panel and
 // the customized profile, and its settings into the selected Job. A damaged
-// file changes nothing and shows "Failed!".
+// file changes nothing and shows "Failed!"; one whose output format the
+// program does not write changes nothing and says so.
 PanelChange LoadProfile(ProfilePanel& panel, JobList& jobs, CommandHost& host);
 
 }  // namespace model

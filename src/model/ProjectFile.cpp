@@ -7,6 +7,7 @@
 #include "model/OutputNames.h"
 #include "model/RecordFields.h"
 #include "model/TimeText.h"
+#include "platform/AsciiText.h"
 #include "platform/Paths.h"
 
 namespace model {
@@ -14,6 +15,9 @@ namespace {
 
 // The clip end comes before the clip start, and the last chapter before the
 // first: the order stored files have always had.
+constexpr char kDvdSourcePrefix[] = "dvd_drive_";
+constexpr std::size_t kDvdSourceLength = 11;
+
 constexpr std::array<RecordField<Job>, 34> kJobRecord = {
     &Job::videoDisabled,   &Job::videoBitrate,  &Job::videoFrameRate, &Job::videoSize,
     &Job::videoCodec,      &Job::audioDisabled, &Job::audioVolume,    &Job::audioChannel,
@@ -26,19 +30,36 @@ constexpr std::array<RecordField<Job>, 34> kJobRecord = {
     &Job::quantizerMin,    &Job::quantizerMax,
 };
 
-// A DVD title ("DVD_DRIVE_E") is kept only if a file of that name exists.
+bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// A source is a regular file: the engine's read of a FIFO or a device would
+// wait for ever. A DVD title ("DVD_DRIVE_E") is kept only if a file of that
+// name exists.
+bool IsUsableSource(const std::string& source) {
+    if (HasNul(source)) return false;
+    const bool dvd = source.size() == kDvdSourceLength && platform::AsciiLower(source).starts_with(kDvdSourcePrefix);
+    return dvd ? platform::FileExists(source) : platform::IsRegularFile(source);
+}
+
 // The output format is the output's extension, so it must be one the
 // program writes: anything else could lead the output out of its folder.
+// The file written, clip or not, must be one the program may write, and the
+// stored path must hold no NUL byte, not even in the extension a Job that is
+// not a clip replaces.
 bool IsUsableRecord(const Job& job) {
-    return platform::FileExists(job.sourcePath) && !job.outputPath.empty() && IsWrittenFormat(job.outputFormat);
+    return IsUsableSource(job.sourcePath) && !job.outputPath.empty() && !HasNul(job.outputPath) &&
+           IsWrittenFormat(job.outputFormat) && IsWritableOutputPath(WrittenOutputPath(job));
 }
 
 // A Job that would write over its own source, another Job's source or an
 // earlier Job's output gets the next free name instead, as new Jobs do.
-void KeepOffTakenNames(Job& job, const JobList& jobs) {
-    const std::string written = job.clipVideo == 0 ? ReplaceExtension(job.outputPath, "." + job.outputFormat)
-                                                   : job.outputPath;
-    if (IsOutputTaken(written, jobs, job.sourcePath)) job.outputPath = FreeOutputPath(written, jobs, job.sourcePath);
+// False when no free name can be made.
+bool KeepOffTakenNames(Job& job, const JobList& jobs) {
+    const std::string written = WrittenOutputPath(job);
+    if (!IsOutputTaken(written, jobs, job.sourcePath)) return true;
+    std::optional<std::string> free = FreeOutputPath(written, jobs, job.sourcePath);
+    if (free) job.outputPath = std::move(*free);
+    return free.has_value();
 }
 
 }  // namespace
@@ -57,11 +78,10 @@ ProjectReading ReadProjectInto(ByteReader& reader, JobList& jobs) {
     for (std::uint32_t i = 0; i < reading.stored; ++i) {
         auto job = std::make_unique<Job>();
         if (!ReadRecord<Job>(reader, *job, kJobRecord)) return reading;
-        if (!IsUsableRecord(*job)) {
+        if (!IsUsableRecord(*job) || !KeepOffTakenNames(*job, jobs)) {
             ++reading.leftOut;
             continue;
         }
-        KeepOffTakenNames(*job, jobs);
         jobs.Append(std::move(job));
         ++reading.kept;
     }

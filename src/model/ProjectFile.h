@@ -34,10 +34,12 @@ struct ProjectOpening : ProjectReading {
 
 std::string SerializeProject(const JobList& jobs);
 
-// Reads Job records and appends those whose source file exists and whose
-// output is a file of a format the program writes (an output path that is
-// not empty). A Job whose output would be a source file or an earlier Job's
-// output gets the next free output name, as new Jobs do. Damaged when the
+// Reads Job records and appends those whose source is a regular file (or a
+// DVD drive) and whose output, clip or not, is a path the program may write
+// (IsWritableOutputPath); neither path may hold a NUL byte. A Job whose
+// output would be a source file or an earlier Job's output gets the next
+// free output name, as new Jobs do; one for which none can be made is left
+// out too. Damaged when the
 // input ends early or holds a malformed length; the Jobs read completely
 // before that stay appended.
 ProjectReading ReadProjectInto(ByteReader& reader, JobList& jobs);

@@ -71,9 +71,15 @@ std::optional<std::string> RegularFileText(const std::string& file) {
     }
 }
 
+// Editors that write UTF-8 may start the file with a byte order mark; it
+// belongs to no line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 Lines ReadLines(const std::string& file) {
     Lines lines;
-    std::istringstream in(RegularFileText(file).value_or(""));
+    std::string text = RegularFileText(file).value_or("");
+    if (text.starts_with(kUtf8ByteOrderMark)) text.erase(0, kUtf8ByteOrderMark.size());
+    std::istringstream in(std::move(text));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));

@@ -1,5 +1,6 @@
 // Private-profile (INI) files: section and key names match without regard to
-// case; a missing file or section reads as the default; writing creates the
+// case; a UTF-8 byte order mark at the start of the file is passed over
+// (and not written back); a missing file or section reads as the default; writing creates the
 // file and the section. Values are read into at most 255 characters. Only a
 // regular file is read or written: anything else at the path (a FIFO, a
 // device, a folder) reads as a missing file and is never written.

@@ -27,7 +27,7 @@ std::string HelpPagePath() {
 }
 
 void StartInstallScript(const std::string& tag) {
-    SpawnProcess({"./install.sh", tag}, false);
+    SpawnProcess({"./install.sh", tag});
 }
 
 }  // namespace platform

@@ -39,7 +39,7 @@ std::optional<int> WaitStatusWithin(pid_t pid, int waitMs) {
 }  // namespace
 
 OpenUrlOutcome OpenUrl(const std::string& address, int waitMs) {
-    const auto pid = SpawnProcess({"xdg-open", address}, true, true);
+    const auto pid = SpawnProcess({"xdg-open", address}, {.searchPath = true, .discardOutput = true});
     if (!pid) return OpenUrlOutcome::OpenerMissing;
     if (const auto status = WaitStatusWithin(*pid, waitMs)) {
         if (!WIFEXITED(*status)) return OpenUrlOutcome::Failed;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -21,11 +23,13 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
-std::string HomeFolder() {
+// $HOME, else the user's entry in the password database; none when neither
+// names a folder.
+std::optional<std::string> HomeFolder() {
     std::string home = Env("HOME");
     if (!home.empty()) return home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
-    return "/tmp";
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) return entry->pw_dir;
+    return std::nullopt;
 }
 
 std::string WithoutTrailingSeparators(std::string folder) {
@@ -33,20 +37,28 @@ std::string WithoutTrailingSeparators(std::string folder) {
     return folder;
 }
 
-// Creates the folder when missing; a failure shows up later, when a file in it
-// cannot be opened, which every caller already handles.
+// Creates the folder when missing, only its owner allowed in; a failure shows
+// up later, when a file in it cannot be opened, which every caller already
+// handles, or in ExchangeFolderProblem.
 std::string Created(std::string folder) {
     std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    fs::create_directories(fs::path(folder).parent_path(), ignored);
+    ::mkdir(folder.c_str(), 0700);
     return folder;
 }
+
+constexpr char kExchangeFolderPrefix[] = "the folder for the converter's working files";
 
 }  // namespace
 
 std::string ProgramFolder() {
     if (std::string home = Env("ZELVANE_HOME"); !home.empty()) return Created(WithoutTrailingSeparators(home));
     std::string config = Env("XDG_CONFIG_HOME");
-    if (config.empty()) config = HomeFolder() + "/.config";
+    if (config.empty()) {
+        const std::optional<std::string> home = HomeFolder();
+        if (!home) return {};
+        config = *home + "/.config";
+    }
     return Created(WithoutTrailingSeparators(config) + "/zelvane");
 }
 
@@ -56,11 +68,28 @@ std::string ExchangeFolder() {
         folder = WithoutTrailingSeparators(home);
     } else if (std::string runtime = Env("XDG_RUNTIME_DIR"); !runtime.empty()) {
         folder = WithoutTrailingSeparators(runtime) + "/zelvane";
+    } else if (const std::optional<std::string> home = HomeFolder()) {
+        folder = *home + "/.cache/zelvane";
     } else {
-        folder = HomeFolder() + "/.cache/zelvane";
+        return {};
     }
     Created(folder);
     return folder == "/" ? folder : folder + "/";
+}
+
+std::optional<std::string> ExchangeFolderProblem(const std::string& folder) {
+    if (folder.empty()) {
+        return std::string(kExchangeFolderPrefix) +
+               " has no place: neither HOME nor XDG_RUNTIME_DIR names a folder of this user";
+    }
+    const std::string named = std::string(kExchangeFolderPrefix) + ", " + folder + ", ";
+    struct stat info {};
+    if (::lstat(WithoutTrailingSeparators(folder).c_str(), &info) != 0)
+        return named + "cannot be created: " + std::strerror(errno);
+    if (!S_ISDIR(info.st_mode)) return named + "is not a folder (a link or a file is there)";
+    if (info.st_uid != ::geteuid()) return named + "belongs to another user";
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return named + "may be written by other users";
+    return std::nullopt;
 }
 
 std::string EnginePath() {
@@ -76,7 +105,8 @@ std::string EnginePath() {
 
 std::string DefaultVideosFolder() {
     if (std::string videos = Env("XDG_VIDEOS_DIR"); !videos.empty()) return videos;
-    return HomeFolder() + "/Videos";
+    const std::optional<std::string> home = HomeFolder();
+    return home ? *home + "/Videos" : std::string();
 }
 
 std::string_view FileNamePart(std::string_view path) {
@@ -96,6 +126,11 @@ bool EndsWithSeparator(std::string_view path) {
 bool FileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {

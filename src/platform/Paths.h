@@ -9,18 +9,28 @@
 namespace platform {
 
 // Folder of the settings file: $ZELVANE_HOME, else $XDG_CONFIG_HOME/zelvane,
-// else ~/.config/zelvane. No trailing separator.
+// else ~/.config/zelvane. No trailing separator. Empty when there is neither
+// a home folder nor $XDG_CONFIG_HOME: a shared folder is never taken instead.
 std::string ProgramFolder();
 
 // Folder of the exchange files: $ZELVANE_HOME/, else $XDG_RUNTIME_DIR/zelvane/,
-// else ~/.cache/zelvane/. Always ends with '/'.
+// else ~/.cache/zelvane/. Always ends with '/'. A missing folder is created
+// with only its owner allowed in. Empty when there is neither a home folder
+// nor $XDG_RUNTIME_DIR: a shared folder is never taken instead.
 std::string ExchangeFolder();
+
+// Why `folder` (the exchange folder) cannot be trusted with the exchange
+// files, in words for the user: it is missing, not a folder of its own (a
+// link), another user's, or writable by others (who could plant or cut the
+// files). Nothing when it can be used.
+std::optional<std::string> ExchangeFolderProblem(const std::string& folder);
 
 // $ZELVANE_ENGINE (canonical) when set, else the folder of this program's own
 // executable followed by "/kestrava".
 std::string EnginePath();
 
-// Default output folder: $XDG_VIDEOS_DIR, else ~/Videos.
+// Default output folder: $XDG_VIDEOS_DIR, else ~/Videos; empty without a
+// home folder.
 std::string DefaultVideosFolder();
 
 // Path helpers. Only '/' separates: a backslash is an ordinary character of
@@ -30,6 +40,10 @@ std::string_view FolderPart(std::string_view path);     // up to and including t
 bool EndsWithSeparator(std::string_view path);
 
 bool FileExists(const std::string& path);
+
+// True when the path leads (through links) to a regular file: not a folder,
+// a FIFO or a device, whose reading could block for ever.
+bool IsRegularFile(const std::string& path);
 
 // What makes a file itself, whatever name it is reached by.
 struct FileIdentity {

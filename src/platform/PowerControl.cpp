@@ -5,7 +5,7 @@
 namespace platform {
 
 bool SystemPowerControl::PowerOff() {
-    auto pid = SpawnProcess({"systemctl", "poweroff"}, true);
+    auto pid = SpawnProcess({"systemctl", "poweroff"}, {.searchPath = true});
     if (!pid) return false;
     ProcessOutcome outcome;
     WaitForProcess(*pid, outcome);

@@ -110,7 +110,11 @@ bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outc
             errorWrite = UniqueFd(ends[1]);
         }
     }
-    auto pid = SpawnProcess(ProgramArguments(commandLine), false, true, errorWrite.Get());
+    // The engine ends with the thread that started it: a waited run's thread
+    // waits for it, and the preview starts from the user-interface thread,
+    // which lives as long as the converter.
+    auto pid = SpawnProcess(ProgramArguments(commandLine),
+                            {.discardOutput = true, .errorOutput = errorWrite.Get(), .endWithStarter = true});
     errorWrite.Reset();
     if (!pid) return false;
     result.created = true;

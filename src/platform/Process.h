@@ -17,8 +17,10 @@ struct ProcessOutcome {
 };
 
 // Splits commandLine by the Windows rules (CommandLine.h) and starts the first
-// token as the program with posix_spawn, in the caller's environment and
-// folder. Returns true when the process was created; with wait, returns after
+// token as the program, in the caller's environment and folder. The engine
+// gets SIGTERM when the calling thread ends (SpawnProcess's endWithStarter):
+// a waited run's thread outlives it anyway; a run nobody waits for must be
+// started on a thread that lives as long as the converter. Returns true when the process was created; with wait, returns after
 // it has ended. The outcome, when asked for, tells how it ended. The engine's
 // standard output is discarded; a waited run's standard error is read and
 // its last line kept in the outcome.

@@ -205,6 +205,13 @@ void MainDialog::EndRunForClosing() {
     runner.WaitForEnd();
 }
 
+void MainDialog::EndForRequest(int exitCode) {
+    if (closing_) return;
+    EndRunForClosing();
+    StopPreview();
+    std::_Exit(exitCode);
+}
+
 void MainDialog::ExitProgram() {
     if (!ConfirmExit()) return;
     // Ends the process at once, as asked, without waiting for anything.

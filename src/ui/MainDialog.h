@@ -53,6 +53,11 @@ public:
     void AddFilesFromOutside(const QStringList& paths);
     // Opens a project as "Open Project..." does, without the file dialog.
     void OpenProjectFromOutside(const QString& path);
+    // A request to end the process from outside (SIGTERM, SIGHUP): without
+    // asking, stops the run and the preview, so no engine goes on alone, and
+    // ends the process with `exitCode`. Does nothing while the window is
+    // already closing.
+    void EndForRequest(int exitCode);
 
     app::ConverterSession& Session() { return session_; }
     const MainDialogControls& Controls() const { return controls_; }

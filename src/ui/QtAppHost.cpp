@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "platform/MessageBox.h"
 #include "ui/Fonts.h"
 #include "ui/MainDialog.h"
@@ -50,7 +52,15 @@ void QtAppHost::RunMainDialog(app::ConverterApp& application) {
                 dialog.AddFilesFromOutside(startupFiles_);
         });
     }
+    dialog_ = &dialog;
     dialog.exec();
+    dialog_ = nullptr;
+}
+
+void QtAppHost::EndOnRequest(int signal) {
+    const int exitCode = 128 + signal;
+    if (dialog_) dialog_->EndForRequest(exitCode);
+    else std::_Exit(exitCode);
 }
 
 }  // namespace ui

@@ -9,6 +9,8 @@
 
 namespace ui {
 
+class MainDialog;
+
 class QtAppHost final : public app::AppHost {
 public:
     // `startupFiles`: the program's arguments; files to add to the list, or
@@ -19,7 +21,13 @@ public:
     void SetDialogColours(app::Rgb background, app::Rgb text) override;
     void RunMainDialog(app::ConverterApp& application) override;
 
+    // A request to end the process (its signal's number): the main dialog,
+    // while it runs, stops its engine first; the process then ends with
+    // 128 + the signal's number.
+    void EndOnRequest(int signal);
+
 private:
+    MainDialog* dialog_ = nullptr;   // while RunMainDialog runs it
     QStringList startupFiles_;
     platform::SystemPowerControl power_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,12 +80,28 @@ TEST_F(ConverterAppTest, SecondCopyIsRefusedWhileTheFirstRunsAndAdmittedAfterwar
     EXPECT_EQ(thirdHost.dialogRuns, 1);
 }
 
-TEST_F(ConverterAppTest, UnusableLockFolderDoesNotKeepTheUserOut) {
-    ConverterApp application(home.Path().string(), (home / "missing" / "exchange").string() + "/");
-    RecordingHost host;
-    application.Run(host);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.dialogRuns, 1);
+TEST_F(ConverterAppTest, AnExchangeFolderThatCannotBeTrustedIsNamedAndKeepsTheWindowClosed) {
+    std::filesystem::create_directory(home / "shared");
+    std::filesystem::permissions(home / "shared", std::filesystem::perms::all);
+    std::filesystem::create_directory_symlink(home.Path(), home / "link");
+    const struct {
+        std::string folder;
+        const char* says;
+    } cases[] = {
+        {(home / "missing" / "exchange").string() + "/", "cannot be created"},
+        {(home / "shared").string() + "/", "may be written by other users"},
+        {(home / "link").string() + "/", "is not a folder"},
+        {"", "has no place"},
+    };
+    for (const auto& c : cases) {
+        ConverterApp application(home.Path().string(), c.folder);
+        RecordingHost host;
+        EXPECT_EQ(application.Run(host), kExchangeFolderUnusable) << c.folder;
+        ASSERT_EQ(host.messages.size(), 1u) << c.folder;
+        EXPECT_TRUE(host.messages[0].starts_with(kCannotStartPrefix)) << host.messages[0];
+        EXPECT_NE(host.messages[0].find(c.says), std::string::npos) << host.messages[0];
+        EXPECT_EQ(host.dialogRuns, 0) << c.folder;
+    }
 }
 
 TEST_F(ConverterAppTest, SaveSettingsWritesChangesToTheFile) {

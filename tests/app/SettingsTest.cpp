@@ -57,6 +57,12 @@ const StartCase kStartCases[] = {
      "[GENERAL]\nOverWriteType=0\nOutputPath=/data/out\n"},
     {"no GENERAL section", "[OTHER]\nOverWriteType=3\n", OverwriteExisting, "/home/u/Videos",
      "[OTHER]\nOverWriteType=3\n\n[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n"},
+    {"byte order mark", "\xEF\xBB\xBF[GENERAL]\nOverWriteType=3\nOutputPath=/data/out\n", SkipExisting,
+     "/data/out", "[GENERAL]\nOverWriteType=3\nOutputPath=/data/out\n"},
+    {"relative output folder", "[GENERAL]\nOverWriteType=3\nOutputPath=videos/out\n", SkipExisting,
+     "/home/u/Videos", "[GENERAL]\nOverWriteType=3\nOutputPath=/home/u/Videos\n"},
+    {"output folder with a NUL byte", std::string("[GENERAL]\nOutputPath=/data\0/out\n", 32), OverwriteExisting,
+     "/home/u/Videos", "[GENERAL]\nOutputPath=/home/u/Videos\nOverWriteType=1\n"},
 };
 
 TEST_F(SettingsTest, StartReadsAndWritesBackTheSettings) {

@@ -65,14 +65,15 @@ void H264(Job& job) {
 
 enum class Piece { Whole, Split1, Split2, Split3, LastOf3 };
 
+// Pieces of 30 s each, the first starting at the clip start.
 ConversionPiece PieceOf(const Job& job, Piece piece) {
-    constexpr double kFirstPieceLength = 30.0;
+    constexpr double kPieceLength = 30.0;
     switch (piece) {
         case Piece::Whole: return WholeJobPiece(job);
-        case Piece::Split1: return SplitPiece(job, 1, kFirstPieceLength);
-        case Piece::Split2: return SplitPiece(job, 2, kFirstPieceLength);
-        case Piece::Split3: return SplitPiece(job, 3, kFirstPieceLength);
-        case Piece::LastOf3: return LastClipPiece(job, 3, kFirstPieceLength);
+        case Piece::Split1: return SplitPiece(job, 1, job.clipStart);
+        case Piece::Split2: return SplitPiece(job, 2, job.clipStart + kPieceLength);
+        case Piece::Split3: return SplitPiece(job, 3, job.clipStart + 2 * kPieceLength);
+        case Piece::LastOf3: return LastClipPiece(job, 3, job.clipStart + 2 * kPieceLength);
     }
     return {};
 }
@@ -102,6 +103,10 @@ TEST(CommandBuilderTest, JobsGiveTheirExactCommandLines) {
         {"frame rate", [](Job& j) { j.videoFrameRate = "29.97"; }, Piece::Whole,
          kEngine + kFileSource + kDefaultAudio + kScale320 + " -ofps 29.97" + kMpeg4WithAudio + wholeOut +
              kFolderClause},
+        {"an empty frame rate keeps the source's", [](Job& j) { j.videoFrameRate = ""; }, Piece::Whole,
+         kEngine + kFileSource + kDefaultAudio + kScale320 + kMpeg4WithAudio + wholeOut + kFolderClause},
+        {"a blank frame rate keeps the source's", [](Job& j) { j.videoFrameRate = " \" "; }, Piece::Whole,
+         kEngine + kFileSource + kDefaultAudio + kScale320 + kMpeg4WithAudio + wholeOut + kFolderClause},
         {"video disabled keeps an MP4 of the audio", [](Job& j) { j.videoDisabled = "yes"; }, Piece::Whole,
          kEngine + kFileSource + kDefaultAudio + kAudioOnlyMp4 + wholeOut + kFolderClause},
         {"video and audio disabled",

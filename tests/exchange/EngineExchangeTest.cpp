@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <future>
 
 #include "FileText.h"
 #include "TempFolder.h"
@@ -173,6 +176,31 @@ TEST(ExchangeListsTest, IdListsEndAtTheFirstNegativeEntryOrAfter128) {
     EXPECT_EQ(exchange::CountListed(info.audioIds), 3);
     info.audioIds[0] = -5;
     EXPECT_EQ(exchange::CountListed(info.audioIds), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO under an exchange file's name, with no writer: reading it would wait
+// for ever. Every read gives up at once and reads it as missing.
+TEST_F(EngineExchangeTest, FifosAtTheExchangeFilesNeverBlockAReader) {
+    for (const char* name : {exchange::kProgressFileName, exchange::kVideoInfoFileName, exchange::kControlFileName})
+        ASSERT_EQ(::mkfifo((folder / name).c_str(), 0600), 0) << name;
+    std::future<void> reads = std::async(std::launch::async, [this] {
+        EXPECT_EQ(exchange.ReadProgress(), -1.0);
+        EXPECT_FALSE(exchange.ReadVideoInfo());
+        EXPECT_EQ(exchange.ReadCommand(), std::nullopt);
+    });
+    ASSERT_EQ(reads.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "a read blocked on a FIFO";
+}
+
+TEST_F(EngineExchangeTest, ReadCommandTellsWhatTheControlFileHolds) {
+    EXPECT_EQ(exchange.ReadCommand(), std::nullopt);
+    for (const engine::EngineCommand command : {exchange::Pause, exchange::Stop, exchange::Run}) {
+        ASSERT_TRUE(exchange.SendCommand(command));
+        EXPECT_EQ(exchange.ReadCommand(), command);
+    }
 }
 
 }  // namespace

@@ -109,6 +109,29 @@ TEST(InstallTest, InstallScriptInstallsTheSameFilesAndUninstallsExactlyThem) {
     EXPECT_EQ(FoldersBelow(prefix.Path()), (std::set<std::string>{"share", "share/applications"}));
 }
 
+TEST(InstallTest, UninstallRemovesThePrefixFolderTheInstallMade) {
+    // A bundle of stand-ins: only the script's own work is looked at.
+    TempFolder bundle;
+    fs::copy_file(kInstallScript, bundle / "install.sh");
+    for (const char* file : {"zelvane", "kestrava", "zelvane.desktop", "help/index.html", "icons/hicolor/a.png"}) {
+        fs::create_directories((bundle / file).parent_path());
+        testing_support::WriteText(bundle / file, "stand-in");
+    }
+    TempFolder place;
+    for (const bool prefixWasThere : {false, true}) {
+        SCOPED_TRACE(prefixWasThere);
+        const fs::path prefix = place / "prefix";
+        if (prefixWasThere) fs::create_directory(prefix);
+        const auto installed = testing_support::Run({(bundle / "install.sh").string(), "--prefix", prefix.string()});
+        ASSERT_EQ(installed.exitCode, 0) << installed.err;
+        const auto removed =
+            testing_support::Run({(bundle / "install.sh").string(), "--prefix", prefix.string(), "--uninstall"});
+        ASSERT_EQ(removed.exitCode, 0) << removed.err;
+        EXPECT_EQ(fs::exists(prefix), prefixWasThere);
+        fs::remove_all(prefix);
+    }
+}
+
 TEST(InstallTest, InstallScriptRefusesWhatItCannotDoAndTouchesNothing) {
     struct Case {
         std::vector<std::string> arguments;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/OutputNames.h"
 #include "model/OutputPaths.h"
 
 namespace {
@@ -103,6 +104,43 @@ TEST(OutputPathNamedTest, TheFormatsExtensionIsAddedUnlessTheNameEndsInItExactly
 TEST(OutputPathNamedTest, KeepsTheFolderOfTheCurrentOutput) {
     const std::unique_ptr<Job> job = JobWithOutput("/home/me/Videos/old name.mp4");
     EXPECT_EQ(model::OutputPathNamed(*job, "new name"), "/home/me/Videos/new name.mp4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GiveOutputPathTest, ANameWithANulByteIsRefusedAndTheJobKeepsItsOutput) {
+    JobList jobs;
+    auto job = JobWithOutput("/out/a.mp4");
+    job->sourcePath = "/in/a.avi";
+    jobs.Append(std::move(job));
+    // Cut at the NUL the name is the Job's own source: every "_1" name was too.
+    EXPECT_FALSE(model::GiveOutputPath(jobs, 0, std::string("/in/a.avi\0.mp4", 14)));
+    EXPECT_EQ(jobs.At(0).outputPath, "/out/a.mp4");
+    EXPECT_TRUE(model::GiveOutputPath(jobs, 0, "/out/b.mp4"));
+    EXPECT_EQ(jobs.At(0).outputPath, "/out/b.mp4");
+}
+
+TEST(FreeOutputPathTest, APathWithANulByteHasNoFreeName) {
+    JobList jobs;
+    EXPECT_EQ(model::FreeOutputPath(std::string("/in/a.avi\0.mp4", 14), jobs, "/in/a.avi"), std::nullopt);
+    EXPECT_EQ(model::FreeOutputPath(std::string("/out/x\0.mp4", 11), jobs, "/in/a.avi"), std::nullopt);
+    EXPECT_EQ(model::FreeOutputPath("/out/x.mp4", jobs, "/in/a.avi"), "/out/x.mp4");
+}
+
+TEST(IsWritableOutputPathTest, OnlyAWrittenExtensionWithoutNulOrParentSteps) {
+    const struct {
+        std::string path;
+        bool writable;
+    } cases[] = {
+        {"/out/a.mp4", true},     {"/out/a.MP3", true},         {"a.mp4", true},
+        {"/out/a..mp4", true},    {"/out/..a/b.mp4", true},     {"/out/a.avi", false},
+        {"/out/a", false},        {"/out/.mp4/a", false},       {"/out/../a.mp4", false},
+        {"../a.mp4", false},      {"/out/a.mp4/..", false},     {std::string("/out/a\0.mp4", 10), false},
+        {"/out/a.mp4.", false},   {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(model::IsWritableOutputPath(c.path), c.writable) << c.path;
 }
 
 }  // namespace

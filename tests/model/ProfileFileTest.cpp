@@ -5,7 +5,10 @@
 #include "FileText.h"
 #include "model/ModelTexts.h"
 #include "model/Presets.h"
+#include "model/OutputNames.h"
 #include "model/ProfileFile.h"
+
+#include <random>
 
 using namespace model;
 
@@ -89,26 +92,37 @@ TEST_F(ProfileFileTest, LoadingPutsTheFileIntoRowsCustomProfileAndSelectedJob) {
     EXPECT_EQ(observer.events, std::vector<std::string>{"~0"});
 }
 
-TEST_F(ProfileFileTest, OtherOutputFormatUpdatesJobButLeavesThePanelLayout) {
-    panel.rows[kOutputFormatRow].value = "ogg";
-    Save(folder / "odd.profile");
+TEST_F(ProfileFileTest, AnOutputFormatTheProgramDoesNotWriteIsRefused) {
+    for (const char* format : {"ogg", "mp4/../../x", "", "mp4/"}) {
+        panel = ProfilePanel{};
+        panel.rows[kOutputFormatRow].value = format;
+        Save(folder / "odd.profile");
+        panel = ProfilePanel{};
+        panel.layout = PanelLayout::Mp3;
+        jobs.Clear();
+        Job& job = AddSelectedJob(0);
+        const Job before = job;
+        host.messages.clear();
+
+        const PanelChange change = Load(folder / "odd.profile");
+
+        EXPECT_FALSE(change.customProfileLoaded) << format;
+        EXPECT_EQ(panel.layout, PanelLayout::Mp3) << format;
+        EXPECT_EQ(panel.rows, ProfilePanel{}.rows) << format;
+        EXPECT_EQ(job, before) << format;
+        EXPECT_EQ(host.messages, std::vector<std::string>{texts::kProfileFormatRefused}) << format;
+    }
+}
+
+TEST_F(ProfileFileTest, AStoredOutputFormatWithANulByteIsRefused) {
+    panel.rows[kOutputFormatRow].value = std::string("mp4\0/../../x", 12);
+    Save(folder / "nul.profile");
     panel = ProfilePanel{};
-    panel.layout = PanelLayout::Mp3;
     Job& job = AddSelectedJob(0);
+    const Job before = job;
 
-    const PanelChange change = Load(folder / "odd.profile");
-
-    EXPECT_TRUE(change.customProfileLoaded);
-    EXPECT_FALSE(change.panelRebuilt);
-    EXPECT_EQ(panel.layout, PanelLayout::Mp3);
-    EXPECT_EQ(job.outputFormat, "ogg");
-    EXPECT_EQ(job.outputPath, "/out/clip.ogg");
-    // Choosing the customized profile then only stores the index.
-    job.profileIndex = 0;
-    observer.events.clear();
-    EXPECT_FALSE(Choose(kCustomProfileIndex).panelRebuilt);
-    EXPECT_EQ(job.profileIndex, kCustomProfileIndex);
-    EXPECT_TRUE(observer.events.empty());
+    EXPECT_FALSE(Load(folder / "nul.profile").customProfileLoaded);
+    EXPECT_EQ(job, before);
 }
 
 TEST_F(ProfileFileTest, DamagedProfileChangesNothing) {
@@ -143,7 +157,10 @@ TEST_F(ProfileFileTest, WideTextRecordsAreRead) {
     std::string bytes;
     for (const PropertyItem& row : InitialProfileRows()) {
         bytes += std::string(5, '\0');                         // listOnly 0, no choices
-        bytes += std::string("\xFF\xFE\xFF\x02" "y\0s\0", 8);   // value "ys" as wide text
+        if (row.name == InitialProfileRows()[kOutputFormatRow].name)
+            bytes += std::string("\xFF\xFE\xFF\x03" "m\0p\0" "4\0", 10);   // "mp4" as wide text
+        else
+            bytes += std::string("\xFF\xFE\xFF\x02" "y\0s\0", 8);   // value "ys" as wide text
         bytes += std::string("\x01\x00\x00\x00", 4);
         bytes += static_cast<char>(row.name.size()) + row.name;
     }
@@ -169,6 +186,35 @@ TEST_F(ProfileFileTest, LoadingWhileConvertingOnlyRefuses) {
     EXPECT_FALSE(Load(folder / "p.profile").customProfileLoaded);
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kStopConverting});
     EXPECT_EQ(host.dialogsShown.size(), 1u);   // the save dialog only
+}
+
+}  // namespace
+
+namespace {
+
+// Random damage to a profile whose output format holds NUL bytes and ".."
+// steps: every load ends, and the selected Job never gets an output the
+// program may not write.
+TEST_F(ProfileFileTest, MutatedProfilesWithNulAndParentStepsAlwaysFinish) {
+    panel.rows[kOutputFormatRow].value = std::string("mp4\0/../x", 9);
+    const std::string good = SerializeProfile(panel.rows);
+    std::mt19937 random(17);
+    const char planted[] = {'\0', '.', '/', '\xFF', 'm', 'p', '4'};
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes = good;
+        const int changes = 1 + static_cast<int>(random() % 6);
+        for (int i = 0; i < changes; ++i) {
+            const std::size_t at = random() % bytes.size();
+            if (random() % 3 == 0) bytes.insert(at, "/..");
+            else bytes[at] = planted[random() % std::size(planted)];
+        }
+        WriteText(folder / "fuzz.profile", bytes);
+        panel = ProfilePanel{};
+        jobs.Clear();
+        AddSelectedJob(0);
+        Load(folder / "fuzz.profile");
+        ASSERT_TRUE(IsWritableOutputPath(jobs.At(0).outputPath)) << round << " " << jobs.At(0).outputPath;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,13 @@
 #include "TempFolder.h"
 #include "FileText.h"
 #include "model/ModelTexts.h"
+#include "model/OutputNames.h"
 #include "model/ProjectFile.h"
+
+#include <sys/stat.h>
+
+#include <random>
+#include <sstream>
 
 using namespace model;
 using model_testing::FakeCommandHost;
@@ -179,6 +185,112 @@ TEST_F(ProjectFileTest, JobsWithAnUnusableOutputAreDropped) {
         const ProjectOpening opening = Open(folder / "list.vpt");
         EXPECT_EQ(jobs.Count(), c.kept ? 1 : 0) << c.outputFormat << " " << c.outputPath;
         EXPECT_EQ(opening.leftOut, c.kept ? 0 : 1) << c.outputFormat << " " << c.outputPath;
+    }
+}
+
+TEST_F(ProjectFileTest, EveryEntrysOutputIsCheckedClipOrNot) {
+    const std::string nul(1, '\0');
+    const struct {
+        std::int32_t clipVideo;
+        std::string outputPath;
+        bool kept;
+    } cases[] = {
+        {1, "/out/x.mp4", true},
+        {1, "/out/x.MP3", true},
+        {0, "/out/x.avi", true},                 // written as x.mp4
+        {1, "/home/me/.bashrc", false},          // a clip is written as stored
+        {1, "/out/noextension", false},
+        {1, "/out/../../home/me/x.mp4", false},
+        {0, "/out/../x.avi", false},
+        {1, "..", false},
+        {1, "/home/me/.bashrc" + nul + ".mp4", false},
+        {0, "/out/x.mp4" + nul + "junk", false},  // the NUL would go with the extension
+        {0, nul + "/out/x.avi", false},
+        {1, "/out/..x.mp4", true},               // only a whole ".." step leads out
+    };
+    for (const auto& c : cases) {
+        jobs.Clear();
+        Job job = MakeJob(1, Source("a.avi"));
+        job.clipVideo = c.clipVideo;
+        job.outputPath = c.outputPath;
+        Append(job);
+        Save(folder / "list.vpt");
+        const ProjectOpening opening = Open(folder / "list.vpt");
+        EXPECT_EQ(jobs.Count(), c.kept ? 1 : 0) << c.clipVideo << " " << c.outputPath;
+        EXPECT_EQ(opening.leftOut, c.kept ? 0 : 1) << c.clipVideo << " " << c.outputPath;
+    }
+}
+
+TEST_F(ProjectFileTest, ASourcePathWithANulByteIsLeftOut) {
+    // Cut at the NUL it would name an existing file.
+    const std::string source = Source("a.avi");
+    Job job = MakeJob(1, source + std::string(1, '\0') + "elsewhere");
+    Append(job);
+    Save(folder / "list.vpt");
+    const ProjectOpening opening = Open(folder / "list.vpt");
+    EXPECT_EQ(opening.leftOut, 1);
+    EXPECT_TRUE(jobs.Empty());
+}
+
+TEST_F(ProjectFileTest, AnOutputWithANulByteAfterASourcesNameIsLeftOutAtOnce) {
+    // Cut at the NUL this output names its own source, so every name made
+    // from it by adding "_1" was taken too: the load never ended.
+    const std::string source = Source("clip.mp4");
+    Job job = MakeJob(1, source);
+    job.outputPath = source + std::string(1, '\0') + ".mp4";
+    Append(job);
+    Save(folder / "list.vpt");
+    const ProjectOpening opening = Open(folder / "list.vpt");
+    EXPECT_EQ(opening.leftOut, 1);
+    EXPECT_TRUE(jobs.Empty());
+}
+
+TEST_F(ProjectFileTest, SourcesThatAreNotRegularFilesAreLeftOut) {
+    const std::filesystem::path fifo = folder / "pipe.avi";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.avi");
+    Append(MakeJob(1, fifo.string()));
+    Append(MakeJob(2, (folder / "folder.avi").string()));
+    Append(MakeJob(3, Source("file.avi")));
+    Save(folder / "list.vpt");
+    const ProjectOpening opening = Open(folder / "list.vpt");
+    EXPECT_EQ(opening.leftOut, 2);
+    ASSERT_EQ(jobs.Count(), 1);
+    EXPECT_EQ(jobs.At(0).sourcePath, (folder / "file.avi").string());
+}
+
+// Random damage to a project whose paths hold NUL bytes and ".." steps: every
+// read ends, and nothing it keeps may write outside its folder.
+TEST_F(ProjectFileTest, MutatedProjectsWithNulAndParentStepsAlwaysFinish) {
+    const std::string source = Source("clip.mp4");
+    const std::string nul(1, '\0');
+    const std::string outputs[] = {source + nul + ".mp4", folder.Slash() + "../x.mp4", source,
+                                   folder.Slash() + "a" + nul + "/../b.mp3", folder.Slash() + "ok.mp4"};
+    for (int n = 0; n < 5; ++n) {
+        Job job = MakeJob(n, source);
+        job.clipVideo = n % 2;
+        job.outputPath = outputs[n];
+        Append(job);
+    }
+    const std::string good = SerializeProject(jobs);
+    std::mt19937 random(17);
+    const char planted[] = {'\0', '.', '/', '\xFF', 'x'};
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = good;
+        const int changes = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < changes; ++i) {
+            const std::size_t at = random() % bytes.size();
+            if (random() % 3 == 0) bytes.insert(at, "/..");
+            else bytes[at] = planted[random() % std::size(planted)];
+        }
+        std::istringstream input(bytes);
+        ByteReader reader(input, bytes.size());
+        JobList read;
+        ReadProjectInto(reader, read);
+        for (int i = 0; i < read.Count(); ++i) {
+            ASSERT_TRUE(IsWritableOutputPath(WrittenOutputPath(read.At(i)))) << round;
+            ASSERT_EQ(read.At(i).outputPath.find('\0'), std::string::npos) << round;
+        }
     }
 }
 

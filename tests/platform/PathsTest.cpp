@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
@@ -43,6 +46,47 @@ TEST_F(PathsTest, HomeFoldersWithoutXdg) {
     EXPECT_EQ(DefaultVideosFolder(), home + "/Videos");
     environment.Set("XDG_VIDEOS_DIR", "/media/films");
     EXPECT_EQ(DefaultVideosFolder(), "/media/films");
+}
+
+TEST_F(PathsTest, TheExchangeFolderIsMadeForItsOwnerAlone) {
+    environment.Set("XDG_RUNTIME_DIR", (folder / "run").string());
+    const std::string exchange = ExchangeFolder();
+    EXPECT_EQ(fs::status(exchange).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(ExchangeFolderProblem(exchange), std::nullopt);
+}
+
+TEST_F(PathsTest, AnExchangeFolderOthersCouldWriteOrPlantIsRefused) {
+    // Made by someone else before us, open to all: the first user's files
+    // could be planted or cut in it.
+    environment.Set("XDG_RUNTIME_DIR", (folder / "run").string());
+    fs::create_directories(folder / "run" / "zelvane");
+    fs::permissions(folder / "run" / "zelvane", fs::perms::all);
+    const std::optional<std::string> shared = ExchangeFolderProblem(ExchangeFolder());
+    ASSERT_TRUE(shared);
+    EXPECT_NE(shared->find("may be written by other users"), std::string::npos) << *shared;
+
+    fs::remove(folder / "run" / "zelvane");
+    fs::create_directory(folder / "elsewhere");
+    fs::create_directory_symlink(folder / "elsewhere", folder / "run" / "zelvane");
+    const std::optional<std::string> linked = ExchangeFolderProblem(ExchangeFolder());
+    ASSERT_TRUE(linked);
+    EXPECT_NE(linked->find("is not a folder"), std::string::npos) << *linked;
+
+    const std::optional<std::string> none = ExchangeFolderProblem("");
+    ASSERT_TRUE(none);
+    EXPECT_NE(none->find("has no place"), std::string::npos) << *none;
+}
+
+TEST_F(PathsTest, OnlyRegularFilesAreRegularFiles) {
+    const fs::path fifo = folder / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(folder / "file") << "x";
+    fs::create_symlink(folder / "file", folder / "link");
+    EXPECT_TRUE(IsRegularFile((folder / "file").string()));
+    EXPECT_TRUE(IsRegularFile((folder / "link").string()));
+    EXPECT_FALSE(IsRegularFile(fifo.string()));
+    EXPECT_FALSE(IsRegularFile(folder.Path().string()));
+    EXPECT_FALSE(IsRegularFile((folder / "missing").string()));
 }
 
 TEST_F(PathsTest, EngineLivesBesideThisProgram) {

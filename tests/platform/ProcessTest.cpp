@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/ProcessEnumerator.h"
+#include "platform/Spawn.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -127,6 +128,60 @@ TEST(EndProcessesOfTest, EndsTheProcessesOfThatExecutableOnly) {
     EXPECT_TRUE(ProcessIdsOf((folder / "engine" / "kestrava").string()).empty());
     EXPECT_TRUE(target.Ended());
     EXPECT_FALSE(bystander.Ended());
+}
+
+}  // namespace
+
+namespace {
+
+// An engine must not outlive the thread that started (and waits for) it:
+// a converter that is killed leaves no engine converting on its own.
+TEST(SpawnProcessTest, AChildStartedToEndWithItsStarterGetsSigtermWhenThatThreadEnds) {
+    pid_t pid = -1;
+    std::thread([&pid] {
+        const auto started = SpawnProcess({"sleep", "30"}, {.searchPath = true, .endWithStarter = true});
+        if (started) pid = *started;
+    }).join();
+    ASSERT_GT(pid, 0);
+    ProcessOutcome outcome;
+    WaitForProcess(pid, outcome);
+    EXPECT_FALSE(outcome.exited);
+    EXPECT_EQ(outcome.signal, SIGTERM);
+}
+
+TEST(SpawnProcessTest, OtherChildrenOutliveTheThreadThatStartedThem) {
+    pid_t pid = -1;
+    std::thread([&pid] {
+        const auto started = SpawnProcess({"sleep", "0.5"}, {.searchPath = true});
+        if (started) pid = *started;
+    }).join();
+    ASSERT_GT(pid, 0);
+    ProcessOutcome outcome;
+    WaitForProcess(pid, outcome);
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 0);
+}
+
+TEST(SpawnProcessTest, AProgramThatCannotRunIsNotStarted) {
+    EXPECT_EQ(SpawnProcess({"/nonexistent/program"}), std::nullopt);
+    EXPECT_EQ(SpawnProcess({"no-such-program-anywhere"}, {.searchPath = true}), std::nullopt);
+    EXPECT_EQ(SpawnProcess({"/dev/null"}), std::nullopt);
+}
+
+TEST(SpawnProcessTest, SigtermAndSighupReachTheChildEvenWhenHeldBackHere) {
+    sigset_t held, previous;
+    sigemptyset(&held);
+    sigaddset(&held, SIGTERM);
+    sigaddset(&held, SIGHUP);
+    sigaddset(&held, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &held, &previous);
+    const auto pid = SpawnProcess({"sleep", "30"}, {.searchPath = true});
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    ASSERT_TRUE(pid);
+    ::kill(*pid, SIGHUP);
+    ProcessOutcome outcome;
+    WaitForProcess(*pid, outcome);
+    EXPECT_EQ(outcome.signal, SIGHUP);
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ TEST_F(BatchModeTest, ProjectEntriesKeepTheirOwnSettings) {
     EXPECT_EQ(Run({"--batch", project.string()}), 0) << Err();
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp3", "convert -ss 0 -endpos 00:02:00 -> b_clip_1.mp4",
                                    "identify b_clip_1.mp4", "convert -ss 120.000000 -endpos 00:02:00 -> b_clip_2.mp4",
-                                   "convert -ss 240.000000 -endpos 00:02:00 -> b_clip_3.mp4"}));
+                                   "identify b_clip_2.mp4", "convert -ss 240.000000 -endpos 00:02:00 -> b_clip_3.mp4",
+                                   "identify b_clip_3.mp4"}));
 
     // An entry whose source has gone is left out, and that is no success.
     fs::remove(jobs.At(0).sourcePath);

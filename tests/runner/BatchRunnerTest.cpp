@@ -103,12 +103,13 @@ struct PieceCase {
     const char* split;
     Calls runs;
     std::optional<double> storedDuration = std::nullopt;   // what the Job claims, when not the source's length
+    const char* problem = nullptr;   // what is wrong with the pieces, when something is
     friend void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PieceSequenceTest : public BatchRunnerTest, public ::testing::WithParamInterface<PieceCase> {};
 
-TEST_P(PieceSequenceTest, SplitJobsRunPieceOneMeasureItAndPlaceThePiecesAfterIt) {
+TEST_P(PieceSequenceTest, SplitJobsMeasureEachPieceAndStartTheNextWhereItEnded) {
     const PieceCase& c = GetParam();
     model::Job& job = AddClipJob("a", c.duration, c.clipStart, c.clipEnd, c.split);
     job.clipVideo = c.clipVideo;
@@ -118,8 +119,14 @@ TEST_P(PieceSequenceTest, SplitJobsRunPieceOneMeasureItAndPlaceThePiecesAfterIt)
     EXPECT_EQ(EngineRuns(), c.runs);
     // A piece that starts at the end of the source finds nothing to convert:
     // not a failure.
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
-    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+    if (c.problem) {
+        EXPECT_EQ(host.Calls("message "),
+                  Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: " + c.problem});
+        EXPECT_EQ(runner.LastRun().flawedJobs, std::vector<int>{0});
+    } else {
+        EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+        EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,36 +134,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PieceCase{"ClipOf300sIn120sPieces", 600, 1, 100, 400, "00:02:00",
                   {"convert -ss 100.000000 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 220.000000 -endpos 00:02:00 -> a_clip_2.mp4",
-                   "convert -ss 340.000000 -endpos 60.000000 -> a_clip_3.mp4"}},
+                   "convert -ss 220.000000 -endpos 00:02:00 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                   "convert -ss 340.000000 -endpos 60.000000 -> a_clip_3.mp4", "identify a_clip_3.mp4"}},
+        // Piece 1 holds the whole source: no piece starts at its end.
         PieceCase{"Whole500sSourceSplitAtTenMinutes", 500, 0, 0, 500, "00:10:00",
-                  {"convert -ss 0 -endpos 00:10:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 500.000000 -endpos 00:10:00 -> a_clip_2.mp4"}},
+                  {"convert -ss 0 -endpos 00:10:00 -> a_clip_1.mp4", "identify a_clip_1.mp4"}},
         PieceCase{"Whole500sSourceIn120sPieces", 500, 0, 0, 500, " 00:02:00 ",
                   {"convert -ss 0 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4",
-                   "convert -ss 240.000000 -endpos 00:02:00 -> a_clip_3.mp4",
-                   "convert -ss 360.000000 -endpos 00:02:00 -> a_clip_4.mp4",
-                   "convert -ss 480.000000 -endpos 00:02:00 -> a_clip_5.mp4"}},
+                   "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                   "convert -ss 240.000000 -endpos 00:02:00 -> a_clip_3.mp4", "identify a_clip_3.mp4",
+                   "convert -ss 360.000000 -endpos 00:02:00 -> a_clip_4.mp4", "identify a_clip_4.mp4",
+                   "convert -ss 480.000000 -endpos 00:02:00 -> a_clip_5.mp4", "identify a_clip_5.mp4"}},
         PieceCase{"SplitLongerThanTheClip", 500, 1, 50, 150, "00:10:00",
                   {"convert -ss 50.000000 -endpos 00:10:00 -> a_clip_1.mp4", "identify a_clip_1.mp4"}},
         PieceCase{"ClipOfExactlyTwoPieces", 600, 1, 0, 240, "00:02:00",
                   {"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 120.000000 -endpos 00:02:00 -> a_clip_2.mp4",
-                   "convert -ss 240.000000 -endpos 0.000000 -> a_clip_3.mp4"}},
+                   "convert -ss 120.000000 -endpos 120.000000 -> a_clip_2.mp4", "identify a_clip_2.mp4"}},
         // A stored duration is not trusted: the pieces go on until the engine
-        // finds nothing left of the 12 s source.
+        // finds nothing left of the 12 s source, which is far short of it.
         PieceCase{"DurationFarTooLong", 12, 0, 0, 12, "00:00:05",
                   {"convert -ss 0 -endpos 00:00:05 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4",
-                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4",
-                   "convert -ss 15.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
-                  1e9},
+                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4", "identify a_clip_3.mp4",
+                   "convert -ss 12.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
+                  1e9, "12.0 of 1000000000.0 s"},
         PieceCase{"DurationNotANumber", 12, 0, 0, 12, "00:00:05",
                   {"convert -ss 0 -endpos 00:00:05 -> a_clip_1.mp4", "identify a_clip_1.mp4",
-                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4",
-                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4",
-                   "convert -ss 15.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
+                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4", "identify a_clip_3.mp4",
+                   "convert -ss 12.000000 -endpos 00:00:05 -> a_clip_4.mp4"},
                   std::numeric_limits<double>::quiet_NaN()},
         PieceCase{"NotSplitClip", 600, 1, 10, 70, "Not split",
                   {"convert -ss 10.000000 -endpos 60.000000 -> a.mp4"}}),
@@ -500,6 +506,130 @@ TEST_F(BatchRunnerTest, TheTimerTickStopsTheTimerOnAnEmptyList) {
     state.currentJob = 1;
     runner.UpdateProgress();
     EXPECT_EQ(host.Calls(), Calls{"timer stop"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BatchRunnerTest, AShortOutputIsConvertedWithAProblemNotComplete) {
+    AddJob("a", 4);
+    AddJob("b", 4);
+    Script({"short a.avi"});
+    Run();
+
+    EXPECT_EQ(runner.LastRun().flawedJobs, std::vector<int>{0});
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{1});
+    EXPECT_FALSE(runner.LastRun().AllComplete());
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: 1.8 of 4.0 s"});
+}
+
+TEST_F(BatchRunnerTest, PiecesWithoutTheVideoAskedForAreAProblem) {
+    AddClipJob("a", 12, 0, 12, "00:00:05").clipVideo = 0;
+    Script({"novideo a.avi"});
+    Run();
+
+    EXPECT_EQ(runner.LastRun().flawedJobs, std::vector<int>{0});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: its video is missing"});
+}
+
+// Size-limited pieces differ in length (the fake engine's: 6 s, then 5 s):
+// each starts where the one before it ended, so no second is in no piece.
+TEST_F(BatchRunnerTest, SizeSplitPiecesStartWhereThePieceBeforeEnded) {
+    AddClipJob("a", 20, 0, 20, "300 KB").clipVideo = 0;
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -ss 0 -endpos 300kb -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                                   "convert -ss 6.000000 -endpos 300kb -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                                   "convert -ss 11.000000 -endpos 300kb -> a_clip_3.mp4", "identify a_clip_3.mp4",
+                                   "convert -ss 16.000000 -endpos 300kb -> a_clip_4.mp4", "identify a_clip_4.mp4"}));
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+}
+
+// The streams of the last piece overhang its end by a few milliseconds: no
+// piece of sound alone is made of them.
+TEST_F(BatchRunnerTest, NoPieceStartsAtTheVeryEndOfTheSource) {
+    AddClipJob("a", 10.015, 0, 10.015, "00:00:05").clipVideo = 0;
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"convert -ss 0 -endpos 00:00:05 -> a_clip_1.mp4", "identify a_clip_1.mp4",
+                                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4", "identify a_clip_2.mp4"}));
+    EXPECT_FALSE(fs::exists(output / "a_clip_3.mp4"));
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+}
+
+TEST_F(BatchRunnerTest, ASplitLengthUnderOneSecondIsRefused) {
+    AddClipJob("a", 10, 0, 10, "0.0001").clipVideo = 0;
+    Run();
+
+    EXPECT_TRUE(EngineRuns().empty());
+    EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": failed: a split length must be at least one second"});
+}
+
+// Job 2's source has the name Job 1's second piece would have had.
+TEST_F(BatchRunnerTest, APieceNeverWritesOverAnotherJobsSourceOrOutput) {
+    settings.OverWriteType = model::SkipExisting;
+    AddClipJob("x", 12, 0, 12, "00:00:05").clipVideo = 0;
+    model::Job& second = AddJob("y", 3);
+    second.sourcePath = Source("x_clip_2.mp4", 3);
+    fs::rename(second.sourcePath, output / "x_clip_2.mp4");
+    second.sourcePath = (output / "x_clip_2.mp4").string();
+    const std::string sourceBefore = testing_support::ReadText(second.sourcePath);
+    Run();
+
+    EXPECT_EQ(testing_support::ReadText(second.sourcePath), sourceBefore);
+    EXPECT_TRUE(fs::exists(output / "x_clip_2_1.mp4"));
+    EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 1}));
+}
+
+TEST_F(BatchRunnerTest, TheSkipRuleKeepsAWholePieceAndGoesOnAfterIt) {
+    settings.OverWriteType = model::SkipExisting;
+    AddClipJob("a", 12, 0, 12, "00:00:05").clipVideo = 0;
+    WriteText(output / "a_clip_1.mp4", "5 640 480\n");
+    Run();
+
+    EXPECT_EQ(EngineRuns(), (Calls{"identify a_clip_1.mp4", "identify a_clip_1.mp4",
+                                   "convert -ss 5.000000 -endpos 00:00:05 -> a_clip_2.mp4", "identify a_clip_2.mp4",
+                                   "convert -ss 10.000000 -endpos 00:00:05 -> a_clip_3.mp4", "identify a_clip_3.mp4"}));
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+}
+
+// Another program writes into vctrl.dat while a Job converts.
+void WriteControl(const fs::path& home, engine::EngineCommand command) {
+    engine::EngineExchange other;
+    other.Bind(home.string() + "/");
+    other.SendCommand(command);
+}
+
+TEST_F(BatchRunnerTest, AStopFromAnotherProgramIsReportedAsSuchNotComplete) {
+    AddJob("a", 90);
+    Script({"hold a.avi"});
+    runner.Convert();
+    ASSERT_TRUE(WaitForHoldingEngineOfJob(1));
+    WriteControl(home.Path(), exchange::Stop);
+    runner.WaitForEnd();
+
+    EXPECT_EQ(runner.LastRun().cutShortJobs, std::vector<int>{0});
+    EXPECT_TRUE(runner.LastRun().convertedJobs.empty());
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
+                    ": stopped by another program at 50% (45 of 90 s); the output is incomplete"});
+}
+
+TEST_F(BatchRunnerTest, APauseFromAnotherProgramIsUndone) {
+    AddJob("a", 90);
+    Script({"pausable a.avi"});
+    runner.Convert();
+    ASSERT_TRUE(WaitForHoldingEngineOfJob(1));
+    WriteControl(home.Path(), exchange::Pause);
+    runner.WaitForEnd();
+
+    EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
 }
 
 }  // namespace

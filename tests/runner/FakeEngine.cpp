@@ -27,7 +27,18 @@
 //             (at most a minute), then writes its output and ends
 //   deaf      after the first position, ignores vctrl.dat and SIGTERM and
 //             sleeps for a minute
-// Both write engine_waiting.txt into the exchange folder once they wait.
+//   pausable  after the first position, waits while vctrl.dat holds Run
+//             until it has held Pause and then Run again (then ends
+//             normally) or holds Stop (then ends as "hold" does); gives up
+//             with status 1 after 20 s
+//   short     ends normally, but as a truncated source would: its last
+//             position and its output reach only 45 % of the window
+//   novideo   ends normally with an output that has no picture
+// All three waiting verbs write engine_waiting.txt into the exchange folder
+// once they wait.
+// A window whose -endpos is a size ("300kb") lasts 6 s when it starts at 0
+// and 5 s otherwise (or up to the end of the source), as size-limited
+// pieces differ in length.
 #include <algorithm>
 #include <csignal>
 #include <chrono>
@@ -185,6 +196,21 @@ void WaitForStop(const std::string& folder) {
         std::this_thread::sleep_for(10ms);
 }
 
+// True once vctrl.dat has held Pause and then Run again; false when it holds
+// Stop, or after 20 s.
+bool WaitForPauseAndRun(const std::string& folder) {
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    bool paused = false;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        const exchange::EngineCommand command = ReadCommand(folder);
+        if (command == exchange::Stop) return false;
+        if (command == exchange::Pause) paused = true;
+        if (paused && command == exchange::Run) return true;
+        std::this_thread::sleep_for(2ms);
+    }
+    return false;
+}
+
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "kestrava: %s\n", message.c_str());
     return 1;
@@ -204,16 +230,35 @@ int Convert(const Arguments& args, const std::string& folder) {
 
     const double start = ParseSeconds(args.Value("-ss")).value_or(0.0);
     const double rest = media->duration - start;
-    const double length = std::min(rest, ParseSeconds(args.Value("-endpos")).value_or(rest));
+    const std::string endpos = args.Value("-endpos");
+    const double sizedLength = start == 0.0 ? 6.0 : 5.0;
+    const double asked = endpos.empty() ? rest : ParseSeconds(endpos).value_or(sizedLength);
+    const double length = std::min(rest, asked);
     if (!(length > 0.0)) return Refuse("nothing to convert: the span holds no picture or sound");
 
     const std::string output = args.Value("-o");
     WriteWhole(folder, exchange::kProgressFileName, start + length / 2);
     if (verb == "deaf") std::signal(SIGTERM, SIG_IGN);
-    if (verb == "hold" || verb == "deaf") std::ofstream(folder + "engine_waiting.txt") << source << '\n';
+    if (verb == "hold" || verb == "deaf" || verb == "pausable")
+        std::ofstream(folder + "engine_waiting.txt") << source << '\n';
     if (verb == "hold") {
         WaitForStop(folder);
         WriteOutput(output, length / 2, *media);
+        return 0;
+    }
+    if (verb == "pausable" && !WaitForPauseAndRun(folder)) {
+        if (ReadCommand(folder) != exchange::Stop) return Refuse("stalled: paused for ever");
+        WriteOutput(output, length / 2, *media);
+        return 0;
+    }
+    if (verb == "short") {
+        WriteWhole(folder, exchange::kProgressFileName, start + 0.45 * length);
+        WriteOutput(output, 0.45 * length, *media);
+        return 0;
+    }
+    if (verb == "novideo") {
+        WriteWhole(folder, exchange::kProgressFileName, start + length);
+        WriteOutput(output, length, Media{length, 0, 0});
         return 0;
     }
     if (verb == "cut") {

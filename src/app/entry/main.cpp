@@ -1,12 +1,15 @@
 // The converter program: the application object over Qt.
 #include <QApplication>
+#include <QMetaObject>
 
 #include <cstdlib>
 #include <iostream>
 
 #include "app/BatchMode.h"
 #include "app/ConverterApp.h"
+#include "platform/EndRequests.h"
 #include "platform/Paths.h"
+#include "platform/qt/DisplayConnection.h"
 #include "ui/QtAppHost.h"
 
 int main(int argc, char* argv[]) {
@@ -18,8 +21,20 @@ int main(int argc, char* argv[]) {
         std::cerr << app::kNoDisplayMessage << std::endl;
         return app::kBatchWrongArguments;
     }
+    if (app::UsesX11() && !platform::CanConnectToDisplay()) {
+        std::cerr << app::kUnreachableDisplayMessage << std::endl;
+        return app::kBatchWrongArguments;
+    }
+    // Before any thread starts, so that only the watch's own thread takes
+    // SIGTERM and SIGHUP.
+    platform::EndRequestWatch endRequests;
     app::ConverterApp application(platform::ProgramFolder(), platform::ExchangeFolder());
     QApplication qt(argc, argv);
     ui::QtAppHost host(QApplication::arguments().mid(1));
-    return application.Run(host);
+    endRequests.Start([&host](int signal) {
+        QMetaObject::invokeMethod(qApp, [&host, signal] { host.EndOnRequest(signal); }, Qt::QueuedConnection);
+    });
+    const int exitCode = application.Run(host);
+    endRequests.Stop();   // no request may reach the host once it is gone
+    return exitCode;
 }

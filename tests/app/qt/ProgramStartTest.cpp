@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "FileText.h"
 #include "TempFolder.h"
 #include "XvfbServer.h"
+#include "platform/ProcessEnumerator.h"
 
 namespace {
 
@@ -128,6 +130,32 @@ TEST(ProgramStartTest, SecondCopyShowsOnlyTheExitMessage) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(CountTitled(ShownWindows(connection.get()), kMainTitle), 1);
     EXPECT_TRUE(first.Running());
+}
+
+// SIGTERM, SIGHUP or SIGKILL of the window while its engine works (here an
+// identify run that hangs): the engine does not go on alone, and a request
+// to end lets the window end with 128 + the signal's number.
+TEST(ProgramStartTest, EndingTheWindowEndsItsEngine) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        testing_support::TempFolder home;
+        const std::filesystem::path engine = home / "engine" / "kestrava";
+        std::filesystem::create_directories(engine.parent_path());
+        std::filesystem::copy_file(FAKE_ENGINE, engine);
+        const std::filesystem::path source = home / "hang.avi";
+        std::ofstream(source) << "hang\n";
+        testing_support::BackgroundProcess program(
+            {ZELVANE_PROGRAM, source.string()},
+            {{"ZELVANE_HOME", home.Path().string()}, {"ZELVANE_ENGINE", engine.string()},
+             {"QT_QPA_PLATFORM", "offscreen"}});
+        ASSERT_TRUE(Eventually([&] { return platform::IsProcessRunning(engine.string()); }));
+
+        program.Signal(signal);
+        const std::optional<int> exitCode = program.Wait(std::chrono::seconds(20));
+        ASSERT_TRUE(exitCode);
+        if (signal != SIGKILL) EXPECT_EQ(*exitCode, 128 + signal);
+        EXPECT_TRUE(Eventually([&] { return !platform::IsProcessRunning(engine.string()); }));
+    }
 }
 
 }  // namespace

@@ -70,6 +70,36 @@ TEST_F(BatchProgramTest, CtrlCSigtermAndSighupStopTheRunAndTheEngine) {
     }
 }
 
+// However the converter ends, even by SIGKILL, its engine does not go on
+// converting on its own.
+TEST_F(BatchProgramTest, AKilledConverterLeavesNoEngineBehind) {
+    const std::string a = Source("a.avi", 60);
+    Script({"hold a.avi"});
+    testing_support::BackgroundProcess batch(
+        {program.string(), "--batch", "--output-folder", output.Path().string(), a});
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!fs::exists(home / "engine_waiting.txt") && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(fs::exists(home / "engine_waiting.txt"));
+
+    ::kill(batch.Pid(), SIGKILL);
+    batch.Wait(20s);
+    const auto engineGone = std::chrono::steady_clock::now() + 10s;
+    while (platform::IsProcessRunning(enginePath.string()) && std::chrono::steady_clock::now() < engineGone)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(platform::IsProcessRunning(enginePath.string()));
+}
+
+// A DISPLAY that names no reachable server: said in one line, as without a
+// display, instead of an abort inside the window system.
+TEST_F(BatchProgramTest, AnUnreachableDisplayIsSaidInOneLine) {
+    const auto result = testing_support::Run({program.string(), Source("a.avi", 10)},
+                                             {{"DISPLAY", ":999"}, {"QT_QPA_PLATFORM", "xcb"}});
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_EQ(result.err,
+              "zelvane: the display cannot be opened; 'zelvane --batch FILE...' converts without one\n");
+}
+
 TEST_F(BatchProgramTest, TwoClipsConvertWithPresetsZeroAndThreeThroughTheRealEngine) {
     UseRealEngine();
     using testing_support::MakeClip;

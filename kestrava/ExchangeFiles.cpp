@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "platform/FileOps.h"
 
 namespace kestrava {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 namespace kestrava {
 namespace {
@@ -17,7 +17,7 @@ void CreateFolderOf(const std::string& path) {
     if (folder.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) Fail("cannot create the folder \"" + folder.string() + "\": " + error.message());
+    if (error) Fail(contract::FailureKind::CannotCreateFolder, "cannot create the folder \"" + folder.string() + "\": " + error.message());
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void FileOutput::Open(StreamPlan& plan) {
 
     CreateFolderOf(encoding_.outputPath);
     const int opened = avio_open(&muxer_->pb, partialPath_.c_str(), AVIO_FLAG_WRITE);
-    if (opened < 0) Fail("cannot write \"" + encoding_.outputPath + "\": " + AvErrorText(opened));
+    if (opened < 0) Fail(contract::FailureKind::CannotWriteOutput, "cannot write \"" + encoding_.outputPath + "\": " + AvErrorText(opened));
     CheckAv(avformat_write_header(muxer_.get(), nullptr), "cannot write the output header");
     headerBytes_ = avio_tell(muxer_->pb);
 }
@@ -85,12 +85,12 @@ void FileOutput::Finish() {
         (*track)->encoder.Send(nullptr);
         Drain(**track);
     }
-    if ((!video_ || video_->packetsOut == 0) && (!audio_ || audio_->packetsOut == 0)) Fail("nothing to convert: the span holds no picture or sound");
+    if ((!video_ || video_->packetsOut == 0) && (!audio_ || audio_->packetsOut == 0)) Fail(contract::FailureKind::NothingToConvert, "nothing to convert: the span holds no picture or sound");
     CheckAv(av_write_trailer(muxer_.get()), "cannot complete the output");
     CheckAv(avio_closep(&muxer_->pb), "cannot complete the output");
     std::error_code error;
     std::filesystem::rename(partialPath_, encoding_.outputPath, error);
-    if (error) Fail("cannot write \"" + encoding_.outputPath + "\": " + error.message());
+    if (error) Fail(contract::FailureKind::CannotWriteOutput, "cannot write \"" + encoding_.outputPath + "\": " + error.message());
     finished_ = true;
 }
 

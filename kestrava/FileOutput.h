@@ -9,7 +9,7 @@
 
 #include "Encoder.h"
 #include "Output.h"
-#include "Request.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 

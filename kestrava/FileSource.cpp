@@ -3,7 +3,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "platform/AsciiText.h"
 
 namespace kestrava {
@@ -47,10 +47,10 @@ std::unique_ptr<Source> OpenFileSource(const std::string& path) {
     }
     AVFormatContext* opened = nullptr;
     const int result = avformat_open_input(&opened, path.c_str(), forced, options.Address());
-    if (result < 0) Fail("cannot open \"" + path + "\": " + AvErrorText(result));
+    if (result < 0) Fail(contract::FailureKind::CannotOpenSource, "cannot open \"" + path + "\": " + AvErrorText(result));
     InputContext format(opened);
     if (avformat_find_stream_info(format.get(), nullptr) < 0 || !HasMediaStream(*format))
-        Fail("cannot read \"" + path + "\": no audio or video found");
+        Fail(contract::FailureKind::UnreadableSource, "cannot read \"" + path + "\": no audio or video found");
     return std::make_unique<FileSource>(std::move(format));
 }
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "AvHandles.h"
-#include "Request.h"
-#include "engine/ExchangeRecords.h"
+#include "contract/Request.h"
+#include "contract/ExchangeRecords.h"
 
 namespace kestrava {
 

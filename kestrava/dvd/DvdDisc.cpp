@@ -1,6 +1,6 @@
 #include "DvdDisc.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 #include <dvdread/ifo_types.h>
 

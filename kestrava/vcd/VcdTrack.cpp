@@ -1,7 +1,7 @@
 #include "VcdTrack.h"
 
 #include "CueSheet.h"
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "RawSectors.h"
 #include "platform/UniqueFd.h"
 

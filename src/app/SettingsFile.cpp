@@ -19,7 +19,7 @@ std::string GetSettingsFilePath(const std::string& programFolder) {
 bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
     settings.OverWriteType =
         platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, model::OverwriteExisting, settingsFile);
-    settings.OutputPath = platform::GetProfileString(kSettingsSection, kOutputPathKey,
+    settings.outputFolder = platform::GetProfileString(kSettingsSection, kOutputPathKey,
                                                      platform::DefaultVideosFolder(), settingsFile);
     return platform::IsProfileReadable(settingsFile);
 }
@@ -28,7 +28,7 @@ bool SaveSettings(const model::Settings& settings, const std::string& settingsFi
     const bool typeSaved = platform::WriteProfileString(kSettingsSection, kOverWriteTypeKey,
                                                         std::to_string(settings.OverWriteType.load()), settingsFile);
     const bool pathSaved =
-        platform::WriteProfileString(kSettingsSection, kOutputPathKey, settings.OutputPath, settingsFile);
+        platform::WriteProfileString(kSettingsSection, kOutputPathKey, settings.outputFolder, settingsFile);
     return typeSaved && pathSaved;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ConversionPieces.h"
 
 #include "engine/TextFormat.h"
-#include "model/TimeText.h"
+#include "model/FileExtensions.h"
 #include "platform/AsciiText.h"
 #include "platform/Numbers.h"
 

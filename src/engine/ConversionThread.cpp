@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
+#include <memory>
 
 #include "engine/Identify.h"
 #include "engine/JobConversion.h"
@@ -25,15 +27,28 @@ bool IsWholeOutput(RunContext& context, const model::Job& job) {
     return !length || *length >= span - kWholeSlackSeconds - kWholeSlackShare * span;
 }
 
+// Publishes the question and waits for its answer; a question dropped
+// unanswered keeps the file.
+bool AskOverwrite(RunContext& context, int index, const model::Job& job) {
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> answered = answer->get_future();
+    context.events.Publish(OverwriteQuestion{index, FillPlaceholders(texts::kOverwriteQuestion, {job.outputPath}),
+                                             texts::kOverwriteCaption, std::move(answer)});
+    try {
+        return answered.get();
+    } catch (const std::future_error&) {
+        return false;
+    }
+}
+
 // The rule looks only at the output path as stored, not at the names of
 // split pieces. True when the Job is to be converted.
-bool PassesOverwriteRule(RunContext& context, const model::Job& job) {
+bool PassesOverwriteRule(RunContext& context, int index, const model::Job& job) {
     const int rule = context.settings.OverWriteType;
     if (rule != model::AskBeforeOverwrite && rule != model::SkipExisting) return true;
     if (!platform::FileExists(job.outputPath)) return true;
     if (rule == model::SkipExisting) return !IsWholeOutput(context, job);
-    return context.host.AskOkCancel(FillPlaceholders(texts::kOverwriteQuestion, {job.outputPath}),
-                                    texts::kOverwriteCaption);
+    return AskOverwrite(context, index, job);
 }
 
 void Record(RunSummary& summary, int index, JobResult result) {
@@ -53,26 +68,16 @@ void ConvertJobs(RunContext& context, RunSummary& summary) {
         // Nothing more is asked once Stop was pressed.
         if (state.stopFlag == 1) return;
         const model::Job& job = context.jobs.At(i);
-        if (!PassesOverwriteRule(context, job)) {
+        if (!PassesOverwriteRule(context, i, job)) {
             summary.skippedJobs.push_back(i);
             continue;
         }
-        context.host.SelectRow(i);
+        context.events.Publish(JobStarted{i});
         state.currentJob = i + 1;
         if (state.stopFlag == 1) return;
-        Record(summary, i, ConvertJob(job, context.exchange, state.stopFlag));
-    }
-}
-
-void EndRun(RunContext& context, const RunSummary& summary) {
-    context.host.StopProgressTimer();
-    context.state.currentJob = 0;
-    context.host.SetJobProgress(100);
-    context.host.SetRunProgress(100);
-    if (context.host.ShutdownWanted()) {
-        ShutdownComputer(context.power);
-    } else {
-        context.host.ShowMessage(EndOfRunText(context.jobs, summary));
+        JobResult result = ConvertJob(job, context.exchange, state.stopFlag);
+        context.events.Publish(JobEnded{i, result});
+        Record(summary, i, std::move(result));
     }
 }
 
@@ -106,16 +111,15 @@ std::string ReportLine(const JobResult& result) {
 RunSummary RunBatch(RunContext& context) {
     RunSummary summary;
     if (engine::IsEngineRunning()) {
-        context.host.ShowMessage(texts::kEngineBusy);
         summary.refused = true;
         return summary;
     }
     context.exchange.Bind(platform::ExchangeFolder());
     context.exchange.SendRun();
-    context.host.StartProgressTimer();
+    context.events.Publish(RunStarted{context.jobs.Count()});
     ConvertJobs(context, summary);
     summary.stopped = context.state.stopFlag == 1;
-    EndRun(context, summary);
+    context.state.currentJob = 0;
     return summary;
 }
 
@@ -130,7 +134,5 @@ std::string EndOfRunText(const model::JobList& jobs, const RunSummary& summary) 
     }
     return text;
 }
-
-void ShutdownComputer(platform::PowerControl& power) { power.PowerOff(); }
 
 }  // namespace engine

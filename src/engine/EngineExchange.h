@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "contract/EngineStatus.h"
 #include "engine/CommandBuilder.h"
 #include "engine/ConversionPieces.h"
 #include "engine/EngineMessages.h"
@@ -29,7 +30,6 @@ constexpr char kNoOutput[] = "the converter engine wrote no output file";
 constexpr char kEngineDied[] = "the converter engine ended abnormally; its unfinished file was removed";
 constexpr char kUnmeasured[] = "its first piece could not be measured, so the pieces after it were not converted";
 constexpr char kOutputIsSource[] = "its output file would replace its source file";
-constexpr std::string_view kNothingToConvert = "kestrava: nothing to convert";
 
 enum class PieceEnd {
     Done,          // converted
@@ -93,11 +93,13 @@ private:
             return Stopped() ? End(JobEnd::Stopped) : End(JobEnd::EngineDied, kEngineDied);
         }
         if (Stopped()) return End(JobEnd::Stopped);
-        if (outcome.exitStatus == kEngineCutShortStatus) return End(JobEnd::CutShort);
-        if (outcome.exitStatus != 0) {
-            if (number > 1 && (StartsAtSpanEnd(number) || outcome.lastErrorLine.starts_with(kNothingToConvert)))
+        if (outcome.exitStatus == contract::kExitCutShort) return End(JobEnd::CutShort);
+        if (outcome.exitStatus != contract::kExitDone) {
+            const contract::FailureKind kind =
+                contract::FailureOfExitStatus(outcome.exitStatus).value_or(contract::FailureKind::Other);
+            if (number > 1 && (StartsAtSpanEnd(number) || kind == contract::FailureKind::NothingToConvert))
                 return PieceEnd::EndOfSource;
-            return Fail(FailureReason(outcome.lastErrorLine, IsMp3Job(job_)));
+            return Fail(FailureReason(kind, outcome.lastErrorLine, IsMp3Job(job_)));
         }
         if (!platform::FileExists(piece.outputPath)) return Fail(kNoOutput);
         return PieceEnd::Done;

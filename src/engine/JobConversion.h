@@ -15,10 +15,6 @@
 
 namespace engine {
 
-// The engine's exit status when a signal cut a conversion short; what it
-// wrote is kept under the output's own name.
-inline constexpr int kEngineCutShortStatus = 3;
-
 // `exchange` is the conversion thread's own; it is bound anew by the
 // identify run that measures piece 1.
 JobResult ConvertJob(const model::Job& job, EngineExchange& exchange, const std::atomic<int>& stopFlag);

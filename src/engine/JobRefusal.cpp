@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "Request.h"
+#include "contract/EngineStatus.h"
+#include "contract/Request.h"
 #include "engine/CommandBuilder.h"
 #include "engine/ConversionPieces.h"
 #include "platform/CommandLine.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr char kEngineName[] = "kestrava";
 constexpr char kExchangeFolder[] = "/";
 
-constexpr char kNothingToConvert[] = "both video and audio are disabled: there is nothing to convert";
 constexpr char kMp3WithoutSound[] = "an MP3 is made of sound, and audio is disabled";
 constexpr char kUnusableSetting[] = "a setting cannot be used: ";
 
@@ -24,7 +24,7 @@ constexpr char kUnusableSetting[] = "a setting cannot be used: ";
 std::optional<std::string> JobRefusal(const model::Job& job) {
     const bool audio = job.audioDisabled == "no";
     if (IsMp3Job(job) && !audio) return kMp3WithoutSound;
-    if (!IsMp3Job(job) && !audio && job.videoDisabled != "no") return kNothingToConvert;
+    if (!IsMp3Job(job) && !audio && job.videoDisabled != "no") return contract::kBothStreamsDisabled;
 
     // Split Jobs: piece 1 carries every option the later pieces carry.
     const ConversionPiece piece = IsSplitJob(job) ? SplitPiece(job, 1, 0.0) : WholeJobPiece(job);

@@ -1,6 +1,6 @@
 #include "model/OutputNames.h"
 
-#include "model/TimeText.h"
+#include "model/FileExtensions.h"
 #include "platform/AsciiText.h"
 #include "platform/Paths.h"
 

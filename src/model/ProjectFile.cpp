@@ -6,7 +6,7 @@
 #include "model/ModelTexts.h"
 #include "model/OutputNames.h"
 #include "model/RecordFields.h"
-#include "model/TimeText.h"
+#include "model/FileExtensions.h"
 #include "platform/Paths.h"
 
 namespace model {

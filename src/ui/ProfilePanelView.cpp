@@ -9,7 +9,6 @@
 #include "controls/PropertyListBox.h"
 #include "controls/PropertyMessages.h"
 #include "controls/RangeSlider.h"
-#include "engine/JobRefusal.h"
 #include "model/ModelTexts.h"
 #include "model/Presets.h"
 
@@ -38,8 +37,7 @@ ProfilePanelView::ProfilePanelView(const MainDialogControls& controls, app::Conv
     : controls_(controls),
       session_(session),
       rows_(session.Panel().rows),
-      commands_(session.Panel(), session.Jobs(), session.LastSelectedRow(), host, *this,
-                [](const model::Job& job) { return engine::JobRefusal(job); }) {}
+      commands_(session.AttachPanel(host, *this)) {}
 
 bool ProfilePanelView::HandleMessage(QEvent::Type type) {
     const auto found = std::ranges::find(kMessageHandlers, static_cast<int>(type), &MessageHandler::message);
@@ -86,11 +84,11 @@ void ProfilePanelView::SetPositionRange(double maximum) { controls_.positionSlid
 
 void ProfilePanelView::SetPosition(double seconds) { controls_.positionSlider->SetPos(seconds); }
 
-void ProfilePanelView::SetPlaySpan(double start, double end) { session_.Player().SetPlaySpan({start, end}); }
+void ProfilePanelView::SetPlaySpan(double start, double end) { session_.SetPlaySpan(start, end); }
 
-void ProfilePanelView::SetPlayClipped(bool clipped) { session_.Player().SetPlayClipped(clipped); }
+void ProfilePanelView::SetPlayClipped(bool clipped) { session_.SetPlayClipped(clipped); }
 
-void ProfilePanelView::SendEngineStop() { session_.Exchange().SendStop(); }
+void ProfilePanelView::SendEngineStop() { session_.SendEngineStop(); }
 
 void ProfilePanelView::MarkJob(int jobRow, const std::string& reason) {
     controls_.fileListModel->SetRowProblem(jobRow, reason);

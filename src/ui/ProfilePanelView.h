@@ -48,7 +48,7 @@ private:
     app::ConverterSession& session_;
     model::ProfileRows& rows_;
     std::span<const model::ProfileRow> shown_;   // the list's rows, top to bottom (a layout table)
-    model::PanelCommands commands_;
+    model::PanelCommands& commands_;
 };
 
 }  // namespace ui

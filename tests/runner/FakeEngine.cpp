@@ -21,7 +21,7 @@
 //     ends with status 0.
 // fake_engine_script.txt in the exchange folder, one "VERB TEXT" a line,
 // changes a conversion whose source path contains TEXT:
-//   fail      status 3, no output file
+//   fail      fails for want of the streams the output needs, no output file
 //   nooutput  status 0, no output file
 //   hold      after the first position, waits until vctrl.dat holds Stop
 //             (at most a minute), then writes its output and ends
@@ -41,7 +41,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ExchangeRecords.h"
+#include "contract/EngineStatus.h"
+#include "contract/ExchangeRecords.h"
 
 namespace {
 
@@ -185,9 +186,9 @@ void WaitForStop(const std::string& folder) {
         std::this_thread::sleep_for(10ms);
 }
 
-int Refuse(const std::string& message) {
+int Refuse(contract::FailureKind kind, const std::string& message) {
     std::fprintf(stderr, "kestrava: %s\n", message.c_str());
-    return 1;
+    return contract::ExitStatusOf(kind);
 }
 
 void WriteOutput(const std::string& path, double length, const Media& media) {
@@ -198,14 +199,17 @@ int Convert(const Arguments& args, const std::string& folder) {
     if (ReadCommand(folder) == exchange::Stop) return 0;
     const std::string source = args.Source();
     const std::optional<Media> media = ReadMedia(source);
-    if (!media) return Refuse("cannot read \"" + source + "\": no audio or video found");
+    if (!media)
+        return Refuse(contract::FailureKind::UnreadableSource, "cannot read \"" + source + "\": no audio or video found");
     const std::string verb = ScriptedVerb(folder, source);
-    if (verb == "fail") return Refuse("the source has none of the streams the output needs");
+    if (verb == "fail")
+        return Refuse(contract::FailureKind::NoNeededStream, "the source has none of the streams the output needs");
 
     const double start = ParseSeconds(args.Value("-ss")).value_or(0.0);
     const double rest = media->duration - start;
     const double length = std::min(rest, ParseSeconds(args.Value("-endpos")).value_or(rest));
-    if (!(length > 0.0)) return Refuse("nothing to convert: the span holds no picture or sound");
+    if (!(length > 0.0))
+        return Refuse(contract::FailureKind::NothingToConvert, "nothing to convert: the span holds no picture or sound");
 
     const std::string output = args.Value("-o");
     WriteWhole(folder, exchange::kProgressFileName, start + length / 2);

@@ -81,7 +81,7 @@ TEST_F(OutputTest, APastedFolderRewritesEveryOutputAndTheSettings) {
     EXPECT_EQ(Output(0), folder + "/a.mp4");
     EXPECT_EQ(Output(1), folder + "/b.mp4");
     EXPECT_NE(SettingsText().find("OutputPath=" + folder.toStdString()), std::string::npos) << SettingsText();
-    EXPECT_EQ(Window().Session().GetSettings().OutputPath, folder.toStdString());
+    EXPECT_EQ(Window().Session().GetSettings().outputFolder, folder.toStdString());
 
     // With a trailing separator the outputs are the same.
     PasteFolder(folder + "/");

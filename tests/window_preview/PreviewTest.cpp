@@ -8,7 +8,7 @@
 #include "PlayingWindowTest.h"
 #include "controls/BitmapSlider.h"
 #include "engine/ConversionState.h"
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 #include "ui/PlayerWindow.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "controls/BitmapSlider.h"
 #include "controls/FlatComboBox.h"
@@ -89,7 +90,8 @@ void ProfilePanelView::ShowPanelChange(const model::PanelChange& change) {
         controls_.profileBox->setCurrentIndex(model::kCustomProfileIndex);
     }
     commands_.ShowPanelChange(change);
-    // A loaded profile whose format has no layout changes the shown rows in place.
+    // A loaded profile whose format has no layout of its own changes the
+    // shown rows in place, without a new layout.
     RepaintRows();
 }
 

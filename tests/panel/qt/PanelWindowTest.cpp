@@ -279,7 +279,7 @@ TEST_F(PanelWindowTest, AProfileOfAnotherFormatLoadsIntoTheShownRows) {
         if (!dialog) return;
         answer.stop();
         dialog->selectFile(QString::fromStdString(profile.string()));
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept");  // a slot, protected in QFileDialog
     });
     answer.start(10);
     ASSERT_TRUE(window.Dialog().Dispatch(32797));

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "controls/BitmapSlider.h"
 #include "controls/FlatComboBox.h"
@@ -14,6 +15,28 @@
 
 namespace ui {
 namespace {
+
+// How the list edits a row of each kind; a kind not named here gets the
+// "..." button alone.
+struct KindEditor {
+    std::int32_t kind;
+    controls::PropertyEditor editor;
+};
+
+constexpr KindEditor kKindEditors[] = {
+    {model::kComboProperty, controls::PropertyEditor::Combo},
+    {model::kEditProperty, controls::PropertyEditor::Edit},
+    {model::kColourProperty, controls::PropertyEditor::Colour},
+    {model::kFontProperty, controls::PropertyEditor::Font},
+    {model::kFileProperty, controls::PropertyEditor::File},
+};
+
+controls::PropertyRow ListRow(const model::PropertyItem& item) {
+    const auto found = std::ranges::find(kKindEditors, item.kind, &KindEditor::kind);
+    const controls::PropertyEditor editor =
+        found == std::end(kKindEditors) ? controls::PropertyEditor::Other : found->editor;
+    return {item.name, item.value, editor, item.choices, item.listOnly != 0};
+}
 
 using Handler = void (model::PanelCommands::*)();
 
@@ -37,7 +60,17 @@ ProfilePanelView::ProfilePanelView(const MainDialogControls& controls, app::Conv
     : controls_(controls),
       session_(session),
       rows_(session.Panel().rows),
-      commands_(session.AttachPanel(host, *this)) {}
+      commands_(session.AttachPanel(host, *this)) {
+    edits_ = QObject::connect(controls_.profilePanel, &controls::PropertyListBox::ValueEdited,
+                              [this](int index, const std::string& value) { ValueEdited(index, value); });
+}
+
+// The list outlives the view, as the window's child.
+ProfilePanelView::~ProfilePanelView() { QObject::disconnect(edits_); }
+
+void ProfilePanelView::ValueEdited(int index, const std::string& value) {
+    if (index >= 0 && index < static_cast<int>(shown_.size())) rows_[shown_[index]].value = value;
+}
 
 bool ProfilePanelView::HandleMessage(QEvent::Type type) {
     const auto found = std::ranges::find(kMessageHandlers, static_cast<int>(type), &MessageHandler::message);
@@ -55,16 +88,23 @@ void ProfilePanelView::ShowPanelChange(const model::PanelChange& change) {
         controls_.profileBox->setCurrentIndex(model::kCustomProfileIndex);
     }
     commands_.ShowPanelChange(change);
+    // A loaded profile whose format has no layout of its own changes the
+    // shown rows in place, without a new layout.
+    RepaintRows();
 }
 
 void ProfilePanelView::ShowRows(model::PanelLayout layout) {
     controls::PropertyListBox& list = *controls_.profilePanel;
     list.clear();
     shown_ = model::LayoutRows(layout);
-    for (const model::ProfileRow row : shown_) list.AddItem(&rows_[row]);
+    for (const model::ProfileRow row : shown_) list.AddItem(ListRow(rows_[row]));
 }
 
-void ProfilePanelView::RepaintRows() { controls_.profilePanel->viewport()->update(); }
+void ProfilePanelView::RepaintRows() {
+    controls::PropertyListBox& list = *controls_.profilePanel;
+    for (int index = 0; index < static_cast<int>(shown_.size()); ++index)
+        list.SetItem(index, ListRow(rows_[shown_[index]]));
+}
 
 void ProfilePanelView::SelectProfileEntry(int index) {
     const QSignalBlocker quiet(controls_.profileBox);

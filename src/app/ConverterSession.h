@@ -116,6 +116,9 @@ public:
     std::optional<int> NeighbourToPlay(model::CommandHost& host, int step, int row);
     void SeekTo(int row, const engine::SeekRequest& seek, const engine::PlayerWindowFacts& window);
     bool PreviewPaused() { return player_.IsPausedPlayback(); }
+    // An engine plays (not paused), and the span it was given.
+    bool Previewing() const { return player_.PreviewRunning(); }
+    engine::PlaySpan PreviewSpan() const { return player_.Span(); }
 
 private:
     // Keeps lastSelectedRow_ on its Job once the Job of `row` was removed.

@@ -21,6 +21,7 @@
 #include "controls/GradientProgressBar.h"
 #include "controls/HyperLink.h"
 #include "controls/KeylessEdit.h"
+#include "controls/RangeSlider.h"
 #include "controls/SkinBitmaps.h"
 #include "controls/SkinMenu.h"
 #include "engine/ExchangeIdentifier.h"

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "model/Settings.h"
+
 namespace ui {
 namespace {
 

@@ -161,7 +161,7 @@ TEST_F(OutputTest, SetOutputFileNameWithoutASelectedRowOpensNothing) {
 }
 
 TEST_F(OutputTest, TheOverwriteDialogShowsTheRuleAndCancelKeepsIt) {
-    Window().Session().GetSettings().OverWriteType = model::AskBeforeOverwrite;
+    Window().Session().SetOverwriteRule(model::AskBeforeOverwrite);
     int shown = 0;
     QString checkedText;
     OnNextDialog<ui::OverwriteDialog>([&](ui::OverwriteDialog& dialog) {

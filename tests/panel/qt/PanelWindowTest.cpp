@@ -51,7 +51,7 @@ public:
 
     ui::MainDialog& Dialog() { return *dialog_; }
     controls::PropertyListBox& Panel() { return *dialog_->Controls().profilePanel; }
-    model::JobList& Jobs() { return dialog_->Session().Jobs(); }
+    const model::JobList& Jobs() { return dialog_->Session().Jobs(); }
 
     // Clicks row `row` of the file list.
     void ClickJob(int row) {

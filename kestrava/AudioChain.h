@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "FilterSpecs.h"
+#include "contract/FilterSpecs.h"
 #include "Output.h"
-#include "Request.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 

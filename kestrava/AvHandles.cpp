@@ -1,6 +1,6 @@
 #include "AvHandles.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 namespace kestrava {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Request.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 

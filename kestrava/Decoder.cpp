@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 namespace kestrava {
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 extern "C" {
 #include <libavutil/error.h>

@@ -7,9 +7,9 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include "CodecSettings.h"
+#include "contract/CodecSettings.h"
 #include "EncoderSettings.h"
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 namespace kestrava {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "AvHandles.h"
 #include "Output.h"
-#include "Request.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 

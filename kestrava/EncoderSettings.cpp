@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "CodecSettings.h"
+#include "contract/CodecSettings.h"
 
 namespace kestrava {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "AvHandles.h"
-#include "Request.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "EngineError.h"
 #include "FileAccess.h"
+#include "contract/EngineError.h"
 #include "platform/FileOps.h"
 
 namespace kestrava {

@@ -1,12 +1,12 @@
 // The engine's side of the exchange folder: reads vctrl.dat, writes vprog.dat
-// and videoinfo.dat (layouts in engine/ExchangeRecords.h). Writes go through
+// and videoinfo.dat (layouts in contract/ExchangeRecords.h). Writes go through
 // a temporary file and a rename, so the converter never reads half a record.
 // Without a folder (a run by hand) nothing is read or written.
 #pragma once
 
 #include <string>
 
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 
 namespace kestrava {
 

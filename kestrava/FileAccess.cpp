@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 extern "C" {
 #include <libavutil/error.h>

@@ -1,6 +1,7 @@
 #include "FileOutput.h"
 
-#include "EngineError.h"
+
+#include "contract/EngineError.h"
 #include "platform/Numbers.h"
 
 namespace kestrava {
@@ -82,7 +83,8 @@ void FileOutput::Finish() {
         (*track)->encoder.Send(nullptr);
         Drain(**track);
     }
-    if ((!video_ || video_->packetsOut == 0) && (!audio_ || audio_->packetsOut == 0)) Fail("nothing to convert: the span holds no picture or sound");
+    if ((!video_ || video_->packetsOut == 0) && (!audio_ || audio_->packetsOut == 0))
+        Fail(contract::FailureKind::NothingToConvert, "nothing to convert: the span holds no picture or sound");
     CheckAv(av_write_trailer(muxer_.get()), "cannot complete the output");
     file_->Commit();
 }

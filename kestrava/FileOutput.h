@@ -11,7 +11,7 @@
 #include "Encoder.h"
 #include "Output.h"
 #include "PartialFile.h"
-#include "Request.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "DescriptorIo.h"
-#include "EngineError.h"
 #include "FileAccess.h"
+#include "contract/EngineError.h"
 #include "platform/AsciiText.h"
 
 namespace kestrava {
@@ -53,10 +53,10 @@ InputContext OpenFormat(const std::string& path, const DescriptorIo& io) {
     opened->flags |= AVFMT_FLAG_CUSTOM_IO;
     // On failure avformat_open_input frees the context itself.
     const int result = avformat_open_input(&opened, path.c_str(), forced, options.Address());
-    if (result < 0) Fail("cannot open \"" + path + "\": " + AvErrorText(result));
+    if (result < 0) Fail(contract::FailureKind::CannotOpenSource, "cannot open \"" + path + "\": " + AvErrorText(result));
     InputContext format(opened);
     if (avformat_find_stream_info(format.get(), nullptr) < 0 || !HasMediaStream(*format))
-        Fail("cannot read \"" + path + "\": no audio or video found");
+        Fail(contract::FailureKind::UnreadableSource, "cannot read \"" + path + "\": no audio or video found");
     return format;
 }
 

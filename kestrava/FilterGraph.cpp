@@ -7,7 +7,7 @@ extern "C" {
 #include <libavfilter/buffersrc.h>
 }
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 namespace kestrava {
 namespace {

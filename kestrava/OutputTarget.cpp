@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 namespace kestrava {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "AudioChain.h"
 #include "Decoder.h"
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "FilterGraph.h"
 #include "SteadyAudioInput.h"
 #include "VideoChain.h"
@@ -75,7 +75,7 @@ private:
         if (audio >= 0) AddLane(MediaKind::Audio, *format.streams[audio]);
         const int subtitle = video >= 0 ? source_.SubtitleStream(request_.source.subtitleId) : -1;
         if (subtitle >= 0) subtitles_.emplace(*format.streams[subtitle]);
-        if (lanes_.empty()) Fail("the source has none of the streams the output needs");
+        if (lanes_.empty()) Fail(contract::FailureKind::NoNeededStream, "the source has none of the streams the output needs");
     }
 
     void AddLane(MediaKind kind, AVStream& stream) {

@@ -21,7 +21,7 @@
 
 #include "ControlMonitor.h"
 #include "Output.h"
-#include "Request.h"
+#include "contract/Request.h"
 #include "Source.h"
 
 namespace kestrava {

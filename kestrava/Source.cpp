@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "FileSource.h"
 #include "dvd/DvdSource.h"
 #include "vcd/VcdSource.h"

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "AvHandles.h"
-#include "Request.h"
 #include "TimestampContinuity.h"
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 

@@ -1,11 +1,11 @@
 // kestrava SOURCE OPTIONS...: identifies, converts or plays one source.
 //
-// Exit status:
+// Exit status (contract/EngineStatus.h):
 //   0  the work was done, or stopped through vctrl.dat (the converter knows
 //      its own Stop); a conversion stopped so keeps what it wrote, playable,
 //      under its final name.
-//   1  a failure: one line "kestrava: <what failed and why>" on standard
-//      error, and no output file.
+//   1 and 10 up: a failure, the status naming its kind: one line
+//      "kestrava: <what failed and why>" on standard error, and no output file.
 //   3  a conversion cut short by SIGTERM or SIGINT before the end of its
 //      span: the part written is kept under its final name as for a Stop
 //      (none when no frame was written yet), and standard error has one line
@@ -22,7 +22,7 @@ extern "C" {
 }
 
 #include "ControlMonitor.h"
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "FileOutput.h"
 #include "Identify.h"
 #include "OutputTarget.h"
@@ -34,10 +34,6 @@ extern "C" {
 namespace {
 
 using namespace kestrava;
-
-constexpr int kDone = 0;
-constexpr int kFailed = 1;
-constexpr int kStoppedBySignal = 3;
 
 // The span's length in seconds, or nothing when neither -endpos nor the
 // source tells it.
@@ -51,7 +47,7 @@ int StoppedBySignal(const Source& source, const Request& request, double positio
     std::string line = "stopped by a signal after " + platform::FormatFixed(std::max(position - request.span.start, 0.0), 1);
     if (const auto length = SpanLength(source, request.span)) line += " of " + platform::FormatFixed(*length, 1);
     std::fprintf(stderr, "kestrava: %s seconds\n", line.c_str());
-    return kStoppedBySignal;
+    return contract::kExitCutShort;
 }
 
 int Convert(Source& source, const Request& request, const ExchangeFiles& files) {
@@ -61,15 +57,15 @@ int Convert(Source& source, const Request& request, const ExchangeFiles& files) 
         FileOutput output(*request.encoding, request.span.outputBytes);
         end = RunPipeline(source, request, output, control);
     }
-    return end.stopped && StopSignalled() ? StoppedBySignal(source, request, end.position) : kDone;
+    return end.stopped && StopSignalled() ? StoppedBySignal(source, request, end.position) : contract::kExitDone;
 }
 
 int Play(Source& source, const Request& request, const ExchangeFiles& files) {
     ControlMonitor control(files);
-    if (control.Command() == exchange::Stop) return kDone;
+    if (control.Command() == exchange::Stop) return contract::kExitDone;
     play::PlayerOutput output(request.windowId, control);
     RunPipeline(source, request, output, control);
-    return kDone;
+    return contract::kExitDone;
 }
 
 int Run(const Request& request) {
@@ -77,11 +73,11 @@ int Run(const Request& request) {
     const ExchangeFiles files(request.exchangeFolder);
     const std::unique_ptr<Source> source = OpenSource(request.source);
     switch (request.mode) {
-        case Mode::Identify: Identify(*source, files); return kDone;
+        case Mode::Identify: Identify(*source, files); return contract::kExitDone;
         case Mode::Convert: return Convert(*source, request, files);
         case Mode::Play: return Play(*source, request, files);
     }
-    return kDone;
+    return contract::kExitDone;
 }
 
 }  // namespace
@@ -91,8 +87,11 @@ int main(int argc, char** argv) {
     av_log_set_level(AV_LOG_QUIET);
     try {
         return Run(BuildRequest(ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc))));
+    } catch (const EngineError& error) {
+        std::fprintf(stderr, "kestrava: %s\n", error.what());
+        return contract::ExitStatusOf(error.Kind());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrava: %s\n", error.what());
-        return kFailed;
+        return contract::kExitFailed;
     }
 }

@@ -1,7 +1,7 @@
 #include "DiscSelection.h"
 
-#include "EngineError.h"
-#include "Values.h"
+#include "contract/EngineError.h"
+#include "contract/Values.h"
 #include "platform/DriveTable.h"
 
 #include <optional>

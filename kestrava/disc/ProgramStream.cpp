@@ -1,6 +1,6 @@
 #include "ProgramStream.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 namespace kestrava::disc {
 

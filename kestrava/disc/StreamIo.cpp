@@ -1,6 +1,6 @@
 #include "StreamIo.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 extern "C" {
 #include <libavutil/error.h>

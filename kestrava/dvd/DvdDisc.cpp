@@ -1,7 +1,7 @@
 #include "DvdDisc.h"
 
-#include "EngineError.h"
 #include "FileAccess.h"
+#include "contract/EngineError.h"
 
 #include <dvdread/ifo_types.h>
 

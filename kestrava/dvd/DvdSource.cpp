@@ -2,7 +2,7 @@
 
 #include "disc/DiscSelection.h"
 #include "DvdDisc.h"
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "disc/ProgramStream.h"
 #include "VobStream.h"
 

@@ -1,6 +1,6 @@
 #include "SubtitleOverlay.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 #include <algorithm>
 #include <limits>

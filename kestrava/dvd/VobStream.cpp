@@ -1,6 +1,6 @@
 #include "VobStream.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "AudioOutput.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 #include <string_view>
 

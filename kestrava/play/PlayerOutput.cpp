@@ -1,6 +1,6 @@
 #include "PlayerOutput.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 #include <chrono>
 #include <thread>

@@ -1,6 +1,6 @@
 #include "SdlHandles.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 #include <string>
 

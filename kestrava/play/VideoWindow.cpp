@@ -1,6 +1,6 @@
 #include "VideoWindow.h"
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "VcdTrack.h"
 
 #include "CueSheet.h"
-#include "EngineError.h"
 #include "FileAccess.h"
+#include "contract/EngineError.h"
 #include "RawSectors.h"
 #include "platform/UniqueFd.h"
 

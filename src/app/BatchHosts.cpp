@@ -6,7 +6,7 @@ namespace app {
 
 void PrintError(Console& console, std::string_view text) { console.err << kErrorPrefix << text << std::endl; }
 
-model::RunState BatchCommandHost::CurrentRunState() { return engine::GetRunState(session_.State()); }
+model::RunState BatchCommandHost::CurrentRunState() { return session_.CurrentRunState(); }
 
 std::string BatchCommandHost::OutputFolder() { return options_.outputFolder.value_or(session_.OutputFolder()); }
 

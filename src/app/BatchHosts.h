@@ -1,7 +1,6 @@
-// The command line as the host of the session's list and preview commands:
-// the files, the profile and the output folder come from the options, and
-// every message goes to standard error. The command line has no player
-// window and no selected row, so nothing ever plays.
+// The command line as the host of the session's list commands: the files,
+// the profile and the output folder come from the options, and every message
+// goes to standard error. The command line has no selected row.
 //
 // Threads: the main thread only.
 #pragma once
@@ -12,7 +11,6 @@
 #include "app/BatchOptions.h"
 #include "app/ConverterSession.h"
 #include "app/TerminalProgress.h"
-#include "engine/PreviewHost.h"
 #include "model/CommandHost.h"
 
 namespace app {
@@ -44,28 +42,6 @@ public:
 private:
     const BatchOptions& options_;
     ConverterSession& session_;
-    Console& console_;
-};
-
-class NoPreviewHost final : public engine::PreviewHost {
-public:
-    explicit NoPreviewHost(Console& console) : console_(console) {}
-
-    engine::PlayerWindowFacts PlayerWindow() override { return {}; }
-    void SetPlayerPaused(bool) override {}
-    void SetPlayButtonToggled(bool) override {}
-    int SelectedRow() override { return -1; }
-    void SelectRow(int) override {}
-    void ShowRowSettings(int) override {}
-    void ShowMessage(const std::string& text) override { PrintError(console_, text); }
-    void StartPreviewTimer() override {}
-    void StopPreviewTimer() override {}
-    double PositionSliderPos() override { return 0.0; }
-    double PositionSliderMaximum() override { return 0.0; }
-    void SetPositionSliderPos(double) override {}
-    engine::SliderRange RangeSliderSelection() override { return {}; }
-
-private:
     Console& console_;
 };
 

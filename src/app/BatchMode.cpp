@@ -1,12 +1,12 @@
 #include "app/BatchMode.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
 #include "app/BatchHosts.h"
 #include "app/ConverterSession.h"
 #include "app/SettingsFile.h"
-#include "engine/ExchangeIdentifier.h"
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
 #include "platform/PowerControl.h"
@@ -15,18 +15,20 @@
 namespace app {
 namespace {
 
-// The command line's front end: the session with the terminal as its run
-// host, its own hosts for the list commands and the (never shown) preview.
-// The session only keeps references to the hosts until a command runs, so
-// they may be built after it; the terminal needs the session's Jobs.
+// How long Ctrl+C may wait for the run's Stop.
+constexpr std::chrono::milliseconds kInterruptCheckPeriod{50};
+
+// The command line's front end: the session, the terminal showing its run's
+// events, and the host of its list commands.
 class BatchFrontEnd {
 public:
     BatchFrontEnd(const BatchOptions& options, model::Settings& settings, Console& console)
-        : session_(settings, KeepSettingsFile, progress_, noPreview_, power_),
+        : session_(settings, KeepSettingsFile, power_),
           progress_(console, session_.Jobs()),
-          noPreview_(console),
           commands_(options, session_, console),
-          console_(console) {}
+          console_(console) {
+        session_.SubscribeToRun([this](const engine::RunEvent& event) { progress_.Show(event); });
+    }
 
     // Fills the list as the window's commands do; false when something the
     // user asked for was left out, after saying what.
@@ -37,7 +39,7 @@ public:
     // as Stop; true when one came.
     bool ConvertWatchingCtrlC();
 
-    const engine::RunSummary& LastRun() { return session_.Runner().LastRun(); }
+    const engine::RunSummary& LastRun() { return session_.LastRun(); }
 
 private:
     // The command line never writes the settings file.
@@ -47,7 +49,6 @@ private:
     platform::SystemPowerControl power_;
     ConverterSession session_;
     TerminalProgress progress_;
-    NoPreviewHost noPreview_;
     BatchCommandHost commands_;
     Console& console_;
 };
@@ -70,9 +71,7 @@ bool BatchFrontEnd::OpenProject(const std::string& path) {
 }
 
 bool BatchFrontEnd::AddFiles() {
-    engine::ExchangeIdentifier identifier(session_.Exchange(),
-                                          [this](const std::string& text) { commands_.ShowMessage(text); });
-    const model::AddedFiles added = session_.AddFiles(commands_, identifier);
+    const model::AddedFiles added = session_.AddFiles(commands_);
     for (const std::string& path : added.unidentified) {
         console_.err << kErrorPrefix << "cannot identify " << path << "; it is left out" << std::endl;
     }
@@ -83,18 +82,16 @@ bool BatchFrontEnd::AddFiles() {
 }
 
 bool BatchFrontEnd::ConvertWatchingCtrlC() {
-    engine::BatchRunner& runner = session_.Runner();
     platform::InterruptWatch interrupts;   // before the run, so its engines ignore Ctrl+C too
     bool interrupted = false;
-    runner.Convert();
-    while (runner.Running()) {
-        if (interrupts.Wait(engine::kProgressPeriod) && !interrupted) {
+    session_.Convert(commands_);
+    while (session_.Converting()) {
+        if (interrupts.Wait(kInterruptCheckPeriod) && !interrupted) {
             interrupted = true;
-            runner.Stop();
+            session_.StopConverting();
         }
-        progress_.Tick(runner);
     }
-    runner.WaitForEnd();
+    session_.WaitForRunEnd();
     return interrupted;
 }
 

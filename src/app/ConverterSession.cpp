@@ -1,6 +1,8 @@
 #include "app/ConverterSession.h"
 
 #include "engine/ExchangeIdentifier.h"
+#include "engine/RunTexts.h"
+#include "model/ModelTexts.h"
 #include "model/OutputPaths.h"
 #include "model/ProfileFile.h"
 #include "platform/Paths.h"
@@ -8,17 +10,36 @@
 namespace app {
 
 ConverterSession::ConverterSession(model::Settings& settings, std::function<bool()> saveSettings,
-                                   engine::RunHost& runHost, engine::PreviewHost& previewHost,
                                    platform::PowerControl& power)
     : settings_(settings),
       saveSettings_(std::move(saveSettings)),
-      runner_(jobs_, state_, settings_, runHost, power),
-      player_(jobs_, exchange_, state_, previewHost) {
+      power_(power),
+      runner_(jobs_, state_, settings_),
+      player_(jobs_, exchange_, state_) {
     exchange_.Bind(platform::ExchangeFolder());
+}
+
+void ConverterSession::SubscribeToRun(engine::EventChannel<engine::RunEvent>::Listener listener) {
+    runner_.Subscribe(std::move(listener));
+}
+
+void ConverterSession::SubscribeToPreview(engine::EventChannel<engine::PreviewEvent>::Listener listener) {
+    player_.Subscribe(std::move(listener));
+}
+
+bool ConverterSession::RefusedWhileConverting(model::CommandHost& host) const {
+    if (CurrentRunState() != model::RunState::Converting) return false;
+    host.ShowMessage(model::texts::kStopConverting);
+    return true;
 }
 
 model::AddedFiles ConverterSession::AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier) {
     return model::AddFiles(jobs_, host, identifier, panel_.rows);
+}
+
+model::AddedFiles ConverterSession::AddFiles(model::CommandHost& host) {
+    engine::ExchangeIdentifier identifier(exchange_, [&host](const std::string& text) { host.ShowMessage(text); });
+    return AddFiles(host, identifier);
 }
 
 void ConverterSession::AddDvdTitle(model::CommandHost& host) {
@@ -47,6 +68,12 @@ bool ConverterSession::ClearJobs(model::CommandHost& host) {
     return true;
 }
 
+model::PanelCommands& ConverterSession::AttachPanel(model::CommandHost& host, model::PanelView& view) {
+    panelCommands_ = std::make_unique<model::PanelCommands>(
+        panel_, jobs_, lastSelectedRow_, host, view, [](const model::Job& job) { return engine::JobRefusal(job); });
+    return *panelCommands_;
+}
+
 model::ProjectOpening ConverterSession::OpenProject(model::CommandHost& host) {
     const model::ProjectOpening opening = model::OpenProject(jobs_, host);
     // The list was emptied: the row the panel showed names no Job of it.
@@ -68,15 +95,44 @@ void ConverterSession::SaveProfileAs(model::CommandHost& host) { model::SaveProf
 
 bool ConverterSession::SetOutputFolder(std::string_view folder) {
     if (folder.size() > model::kMaxOutputFolderLength || folder.find('\0') != std::string_view::npos) return false;
-    settings_.OutputPath = folder;
+    settings_.outputFolder = folder;
     saveSettings_();
     model::RebuildOutputPaths(jobs_, folder);
     return true;
 }
 
+void ConverterSession::SetOverwriteRule(int rule) {
+    settings_.OverWriteType = rule;
+    saveSettings_();
+}
+
 void ConverterSession::SetOutputFileName(int row, std::string_view name) {
     if (!jobs_.IsValidIndex(row)) return;
     model::GiveOutputPath(jobs_, row, model::OutputPathNamed(jobs_.At(row), name));
+}
+
+void ConverterSession::Convert(model::CommandHost& host) {
+    if (runner_.Running()) {
+        host.ShowMessage(engine::texts::kEngineBusy);
+        return;
+    }
+    if (CurrentRunState() == model::RunState::Playing) player_.StopPlayback();
+    runner_.Convert();
+}
+
+void ConverterSession::PlayOrPause(model::CommandHost& host, int row, const engine::PlayerWindowFacts& window) {
+    if (const std::optional<std::string> refusal = player_.PlayOrPause(row, window)) host.ShowMessage(*refusal);
+}
+
+std::optional<int> ConverterSession::NeighbourToPlay(model::CommandHost& host, int step, int row) {
+    std::string refusal;
+    const std::optional<int> target = player_.NeighbourToPlay(step, row, refusal);
+    if (!target) host.ShowMessage(refusal);
+    return target;
+}
+
+void ConverterSession::SeekTo(int row, const engine::SeekRequest& seek, const engine::PlayerWindowFacts& window) {
+    player_.SeekTo(row, seek, window);
 }
 
 }  // namespace app

@@ -1,61 +1,84 @@
 // The converter's working state and its commands, shared by every front end:
 // the window and the command line run the same list, profile, project,
-// output and batch commands on one session. Plain C++; the front end answers
-// through a model::CommandHost (dialogs, selections, messages) and an
-// engine::RunHost (the run's progress and end) and an engine::PreviewHost
-// (the player window, its buttons and sliders).
+// output, batch and preview commands on one session. Plain C++. Commands take
+// what they need as parameters and answer through a model::CommandHost
+// (dialogs, messages); the batch run and the preview tell what happens as
+// events (RunEvents.h, PreviewEvents.h), which the front ends subscribe to.
 //
 // Threads: every member is called on the user-interface thread; the batch
-// runner's conversion thread reads the Jobs and the settings meanwhile (the
-// list commands refuse while a run is alive).
+// runner's threads read the Jobs and the settings meanwhile (the list
+// commands refuse while a run is alive) and publish the run's events.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/BatchRunner.h"
 #include "engine/ConversionState.h"
 #include "engine/EngineExchange.h"
+#include "engine/JobRefusal.h"
 #include "engine/PreviewPlayer.h"
 #include "model/CommandHost.h"
 #include "model/JobCommands.h"
 #include "model/JobList.h"
 #include "model/MediaIdentifier.h"
+#include "model/PanelCommands.h"
 #include "model/ProfilePanel.h"
 #include "model/ProjectFile.h"
 #include "model/Settings.h"
+#include "platform/PowerControl.h"
 
 namespace app {
 
 class ConverterSession {
 public:
     // `saveSettings` writes the settings file (the application owns both).
-    ConverterSession(model::Settings& settings, std::function<bool()> saveSettings, engine::RunHost& runHost,
-                     engine::PreviewHost& previewHost, platform::PowerControl& power);
+    ConverterSession(model::Settings& settings, std::function<bool()> saveSettings, platform::PowerControl& power);
 
-    model::JobList& Jobs() { return jobs_; }
+    // Before the first command.
+    void SubscribeToRun(engine::EventChannel<engine::RunEvent>::Listener listener);
+    void SubscribeToPreview(engine::EventChannel<engine::PreviewEvent>::Listener listener);
+
     const model::JobList& Jobs() const { return jobs_; }
-    model::ProfilePanel& Panel() { return panel_; }
-    engine::ConversionState& State() { return state_; }
-    engine::EngineExchange& Exchange() { return exchange_; }
-    engine::BatchRunner& Runner() { return runner_; }
-    // The preview; its span is the shown Job's clip, set by the panel.
-    engine::PreviewPlayer& Player() { return player_; }
-    // The row the panel shows, -1 before the first click and once its Job
-    // has been removed; the list commands below keep it on its Job.
-    int& LastSelectedRow() { return lastSelectedRow_; }
-    model::Settings& GetSettings() { return settings_; }
+    model::RunState CurrentRunState() const { return engine::GetRunState(state_); }
+    // True from Convert until the run's last event.
+    bool Converting() const { return runner_.Running(); }
+    // How the last run went; valid once it has ended.
+    const engine::RunSummary& LastRun() const { return runner_.LastRun(); }
+    const model::Settings& GetSettings() const { return settings_; }
     bool SaveSettings() const { return saveSettings_(); }
 
-    // The output folder: the OutputPath setting, shown in the folder box.
-    const std::string& OutputFolder() const { return settings_.OutputPath; }
+    // The output folder: the outputFolder setting, shown in the folder box.
+    const std::string& OutputFolder() const { return settings_.outputFolder; }
 
-    // The list commands. Adding identifies each file through `identifier`.
+    // The one check of the commands that change what a run reads: true,
+    // after telling the user to stop converting first, while a run is alive.
+    bool RefusedWhileConverting(model::CommandHost& host) const;
+
+    // The list commands. Adding identifies each file through `identifier`,
+    // or through the engine when none is given.
     model::AddedFiles AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier);
+    model::AddedFiles AddFiles(model::CommandHost& host);
     void AddDvdTitle(model::CommandHost& host);
     void RemoveSelectedJob(model::CommandHost& host);
     bool ClearJobs(model::CommandHost& host);
+    // Empties the list when the window closes, once no run reads it.
+    void DropJobs() { jobs_.Clear(); }
+    // The engine exchange the list's identify runs use, for a front end that
+    // shows their progress around its own identifier.
+    engine::EngineExchange& IdentifyExchange() { return exchange_; }
+
+    // The profile panel: its commands, shown through `view`; made once.
+    model::PanelCommands& AttachPanel(model::CommandHost& host, model::PanelView& view);
+    model::ProfilePanel& Panel() { return panel_; }
+    // What the panel hands the preview: the shown Job's span and clip flag,
+    // and a Stop for its engine.
+    void SetPlaySpan(double start, double end) { player_.SetPlaySpan({start, end}); }
+    void SetPlayClipped(bool clipped) { player_.SetPlayClipped(clipped); }
+    void SendEngineStop() { exchange_.SendStop(); }
 
     // Projects and profiles.
     model::ProjectOpening OpenProject(model::CommandHost& host);
@@ -68,11 +91,34 @@ public:
     // every Job's output file. A folder longer than the settings keep, or
     // holding a NUL byte, is refused: false, and nothing changes.
     bool SetOutputFolder(std::string_view folder);
+    // The rule for existing outputs, saved at once.
+    void SetOverwriteRule(int rule);
 
     // Gives the Job of `row` the output file name `name` (its format's
     // extension added where it lacks it), made free of every source and
     // every other Job's output the way new Jobs' names are.
     void SetOutputFileName(int row, std::string_view name);
+
+    // Converting. Convert stops a preview that plays, then starts a run,
+    // or tells the user an engine is busy. Stop ends the run's engine and
+    // returns once it has gone; WaitForRunEnd once the run's last event is out.
+    void Convert(model::CommandHost& host);
+    void StopConverting() { runner_.Stop(); }
+    void WaitForRunEnd() { runner_.WaitForEnd(); }
+    // Powers the computer off ("Shut down PC when finished").
+    void PowerOff() { power_.PowerOff(); }
+
+    // The preview, played in `window`; `row` is the selected row.
+    void PlayOrPause(model::CommandHost& host, int row, const engine::PlayerWindowFacts& window);
+    void StopPlaying() { player_.StopPlayback(); }
+    // The row above (step -1) or below (+1) `row` that is to play next, the
+    // preview stopped; the front end shows its settings, then plays it.
+    std::optional<int> NeighbourToPlay(model::CommandHost& host, int step, int row);
+    void SeekTo(int row, const engine::SeekRequest& seek, const engine::PlayerWindowFacts& window);
+    bool PreviewPaused() { return player_.IsPausedPlayback(); }
+    // An engine plays (not paused), and the span it was given.
+    bool Previewing() const { return player_.PreviewRunning(); }
+    engine::PlaySpan PreviewSpan() const { return player_.Span(); }
 
 private:
     // Keeps lastSelectedRow_ on its Job once the Job of `row` was removed.
@@ -80,11 +126,15 @@ private:
 
     model::Settings& settings_;
     std::function<bool()> saveSettings_;
+    platform::PowerControl& power_;
     model::JobList jobs_;
     model::ProfilePanel panel_;
     engine::ConversionState state_;
     engine::EngineExchange exchange_;
+    // The row the panel shows, -1 before the first click and once its Job
+    // has been removed; the list commands keep it on its Job.
     int lastSelectedRow_ = -1;
+    std::unique_ptr<model::PanelCommands> panelCommands_;
     engine::BatchRunner runner_;
     engine::PreviewPlayer player_;
 };

@@ -28,7 +28,7 @@ bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
     settings.OverWriteType =
         platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, model::OverwriteExisting, settingsFile);
     const std::string folder = platform::GetProfileString(kSettingsSection, kOutputPathKey, "", settingsFile);
-    settings.OutputPath = IsUsableOutputFolder(folder) ? folder : platform::DefaultVideosFolder();
+    settings.outputFolder = IsUsableOutputFolder(folder) ? folder : platform::DefaultVideosFolder();
     return platform::IsProfileReadable(settingsFile);
 }
 
@@ -37,7 +37,7 @@ bool SaveSettings(const model::Settings& settings, const std::string& settingsFi
     const bool typeSaved = platform::WriteProfileString(kSettingsSection, kOverWriteTypeKey,
                                                         std::to_string(settings.OverWriteType.load()), settingsFile);
     const bool pathSaved =
-        platform::WriteProfileString(kSettingsSection, kOutputPathKey, settings.OutputPath, settingsFile);
+        platform::WriteProfileString(kSettingsSection, kOutputPathKey, settings.outputFolder, settingsFile);
     return typeSaved && pathSaved;
 }
 

@@ -3,8 +3,10 @@
 #include <istream>
 #include <span>
 #include <ostream>
+#include <variant>
 
 #include "platform/AsciiText.h"
+#include "platform/Overloaded.h"
 
 namespace app {
 namespace {
@@ -38,29 +40,29 @@ bool IsOneOf(std::string_view answer, std::span<const std::string_view> choices)
 TerminalProgress::TerminalProgress(Console& console, const model::JobList& jobs)
     : console_(console), jobs_(jobs) {}
 
-void TerminalProgress::Tick(engine::BatchRunner& runner) {
-    std::lock_guard tick(tickMutex_);
-    if (timerRunning_) runner.UpdateProgress();
+void TerminalProgress::Show(const engine::RunEvent& event) {
+    std::visit(platform::Overloaded{
+                   [](const engine::RunStarted&) {},
+                   [this](const engine::JobStarted& started) { ShowJobStarted(started.index); },
+                   [this](const engine::RunProgress& progress) { ShowProgress(progress); },
+                   [this](const engine::OverwriteQuestion& asked) {
+                       asked.Answer(AskOkCancel(asked.question, asked.caption));
+                   },
+                   [](const engine::JobEnded&) {},
+                   [this](const engine::RunEnded& ended) { PrintLine(ended.message); },
+               },
+               event);
 }
 
-void TerminalProgress::StartProgressTimer() { timerRunning_ = true; }
-
-void TerminalProgress::StopProgressTimer() {
-    std::lock_guard tick(tickMutex_);
-    timerRunning_ = false;
-}
-
-void TerminalProgress::SelectRow(int index) {
+void TerminalProgress::ShowJobStarted(int index) {
     const model::Job& job = jobs_.At(index);
     std::string line = "[";
     line.append(std::to_string(index + 1)).append("/").append(std::to_string(jobs_.Count())).append("] ");
     line.append(job.sourcePath).append(" -> ").append(job.outputPath);
-    std::lock_guard lock(outputMutex_);
     PrintLine(line);
 }
 
 bool TerminalProgress::AskOkCancel(const std::string& question, const std::string& caption) {
-    std::lock_guard lock(outputMutex_);
     ClearBars();
     if (!console_.inIsTerminal) {
         console_.out << caption << ": " << question << " No terminal to answer: skipped." << std::endl;
@@ -76,20 +78,9 @@ bool TerminalProgress::AskOkCancel(const std::string& question, const std::strin
     }
 }
 
-void TerminalProgress::ShowMessage(const std::string& text) {
-    std::lock_guard lock(outputMutex_);
-    PrintLine(text);
-}
-
-void TerminalProgress::SetJobProgress(int percent) {
-    std::lock_guard lock(outputMutex_);
-    jobPercent_ = percent;
-    DrawBars();
-}
-
-void TerminalProgress::SetRunProgress(int percent) {
-    std::lock_guard lock(outputMutex_);
-    runPercent_ = percent;
+void TerminalProgress::ShowProgress(const engine::RunProgress& progress) {
+    jobPercent_ = progress.jobPercent.value_or(jobPercent_);
+    runPercent_ = progress.runPercent.value_or(runPercent_);
     DrawBars();
 }
 

@@ -1,20 +1,15 @@
-// The command line as the batch run's host: a line per Job, the two bars on
-// a terminal (plain lines otherwise), the overwrite question on the
-// terminal, and the end-of-run text.
+// The command line's view of a batch run: a line per Job, the two bars on a
+// terminal (plain lines otherwise), the overwrite question on the terminal,
+// and the end-of-run text.
 //
-// Threads: the main thread calls Tick (the progress timer) and the
-// conversion thread calls the RunHost entries; output is drawn under one
-// lock, so the two never mix. While the overwrite question waits for its
-// answer, a Tick waits too.
+// Threads: Show is called with each event on the run's threads, one at a
+// time (RunEvents.h); the question is answered there, from the terminal.
 #pragma once
 
-#include <atomic>
 #include <iosfwd>
-#include <mutex>
 #include <string>
 
-#include "engine/BatchRunner.h"
-#include "engine/RunHost.h"
+#include "engine/RunEvents.h"
 #include "model/JobList.h"
 
 namespace app {
@@ -28,37 +23,22 @@ struct Console {
     bool inIsTerminal = false;    // questions can be answered
 };
 
-class TerminalProgress final : public engine::RunHost {
+class TerminalProgress final {
 public:
     TerminalProgress(Console& console, const model::JobList& jobs);
 
-    // The progress timer: call every engine::kProgressPeriod on the main
-    // thread; updates the bars while the run has the timer started.
-    void Tick(engine::BatchRunner& runner);
-
-    void SelectRow(int index) override;
-    bool AskOkCancel(const std::string& question, const std::string& caption) override;
-    void ShowMessage(const std::string& text) override;
-    void StartProgressTimer() override;
-    void StopProgressTimer() override;
-    bool ShutdownWanted() override { return false; }
-    void SetJobProgress(int percent) override;
-    void SetRunProgress(int percent) override;
-    void StopPreview() override {}
+    void Show(const engine::RunEvent& event);
 
 private:
-    // Both under outputMutex_.
+    void ShowJobStarted(int index);
+    void ShowProgress(const engine::RunProgress& progress);
+    bool AskOkCancel(const std::string& question, const std::string& caption);
     void ClearBars();
     void DrawBars();
     void PrintLine(const std::string& text);
 
     Console& console_;
     const model::JobList& jobs_;
-    // Held for a whole tick, so StopProgressTimer returns only once no tick
-    // runs; recursive because a tick may stop the timer itself.
-    std::recursive_mutex tickMutex_;
-    std::atomic<bool> timerRunning_{false};
-    std::mutex outputMutex_;
     int jobPercent_ = 0;
     int runPercent_ = 0;
     bool barsShown_ = false;

@@ -74,7 +74,7 @@ PropertyListBox::PropertyListBox(QWidget* parent)
         if (combo_) combo_->hide();
     });
     // An editor left open over rows that are going away would write into
-    // whatever record later takes its row's place.
+    // whatever row later takes its place.
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &PropertyListBox::HideEditors);
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &PropertyListBox::HideEditors);
 }
@@ -86,15 +86,20 @@ PropertyListBox::~PropertyListBox() {
     browse_.reset();
 }
 
-int PropertyListBox::AddItem(model::PropertyItem* item) {
-    auto* row = new QListWidgetItem(this);
-    row->setData(kItemRole, QVariant::fromValue(static_cast<void*>(item)));
+int PropertyListBox::AddItem(PropertyRow item) {
+    auto* entry = new QListWidgetItem(this);
+    entry->setData(kItemRole, QVariant::fromValue(std::move(item)));
     return count() - 1;
 }
 
-model::PropertyItem* PropertyListBox::Item(int row) const {
+std::optional<PropertyRow> PropertyListBox::Item(int row) const {
     const QListWidgetItem* entry = item(row);
-    return entry ? static_cast<model::PropertyItem*>(entry->data(kItemRole).value<void*>()) : nullptr;
+    if (!entry) return std::nullopt;
+    return entry->data(kItemRole).value<PropertyRow>();
+}
+
+void PropertyListBox::SetItem(int row, PropertyRow item) {
+    if (QListWidgetItem* entry = this->item(row)) entry->setData(kItemRole, QVariant::fromValue(std::move(item)));
 }
 
 void PropertyListBox::SetRowProblem(int row, const QString& reason) {
@@ -119,14 +124,14 @@ QRect PropertyListBox::RowRect(int row) const {
 }
 
 void PropertyListBox::DrawRow(QPainter& painter, int row, QRect rect) {
-    const model::PropertyItem* record = Item(row);
+    const std::optional<PropertyRow> record = Item(row);
     if (!record) return;
     if (splitter_ == 0) splitter_ = rect.width() / 2;
     const PropertyRowCells cells = RowCells(rect, splitter_);
     const QRect frame = cells.nameFrame;
     const bool refused = !RowProblem(row).isEmpty();
     painter.save();
-    painter.fillRect(cells.nameFill, NameCellColour(record->name));
+    painter.fillRect(cells.nameFill, NameCellColour(record->caption));
     if (refused) painter.fillRect(cells.valueCell, kProblemFill);
 
     painter.setPen(kCellLine);
@@ -138,7 +143,7 @@ void PropertyListBox::DrawRow(QPainter& painter, int row, QRect rect) {
     painter.setPen(palette().color(QPalette::Text));
     painter.setFont(font());
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    painter.drawText(cells.nameText, flags, QString::fromStdString(record->name));
+    painter.drawText(cells.nameText, flags, QString::fromStdString(record->caption));
     painter.drawText(cells.valueText, flags, QString::fromStdString(record->value));
     painter.restore();
 }
@@ -244,22 +249,22 @@ bool PropertyListBox::viewportEvent(QEvent* event) {
 }
 
 void PropertyListBox::OpenEditor() {
-    model::PropertyItem* record = Item(editRow_);
+    const std::optional<PropertyRow> record = Item(editRow_);
     if (!record) return;
     const QRect cell = ValueCell(RowRect(editRow_), splitter_);
     if (browse_) browse_->hide();
-    switch (record->kind) {
-    case model::kComboProperty: OpenCombo(*record, cell); break;
-    case model::kEditProperty: OpenEditBox(*record, cell); break;
+    switch (record->editor) {
+    case PropertyEditor::Combo: OpenCombo(*record, cell); break;
+    case PropertyEditor::Edit: OpenEditBox(*record, cell); break;
     default: ShowBrowseButton(cell); break;
     }
 }
 
-void PropertyListBox::OpenCombo(const model::PropertyItem& item, QRect valueCell) {
+void PropertyListBox::OpenCombo(const PropertyRow& item, QRect valueCell) {
     combo_.reset();
     combo_ = std::make_unique<FlatComboBox>(viewport());
     combo_->setObjectName(QString::number(kPropertyComboId));
-    combo_->setEditable(item.listOnly == 0);
+    combo_->setEditable(!item.listOnly);
     combo_->setInsertPolicy(QComboBox::NoInsert);  // Enter keeps the typed text without making it a choice
     combo_->setFont(editorFont_);
     combo_->setGeometry(valueCell);
@@ -275,7 +280,7 @@ void PropertyListBox::OpenCombo(const model::PropertyItem& item, QRect valueCell
     combo_->installEventFilter(this);
 }
 
-void PropertyListBox::OpenEditBox(const model::PropertyItem& item, QRect valueCell) {
+void PropertyListBox::OpenEditBox(const PropertyRow& item, QRect valueCell) {
     edit_.reset();
     edit_ = std::make_unique<QLineEdit>(viewport());
     edit_->setObjectName(QString::number(kPropertyEditId));
@@ -319,46 +324,55 @@ bool PropertyListBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PropertyListBox::ChoicePicked(int index) {
-    model::PropertyItem* record = Item(editRow_);
+    const std::optional<PropertyRow> record = Item(editRow_);
     if (!record || !combo_) return;
-    record->value = combo_->itemText(index).toStdString();
-    Post(ChoicePickedMessages(record->name));
+    StoreValue(combo_->itemText(index).toStdString());
+    Post(ChoicePickedMessages(record->caption));
 }
 
 void PropertyListBox::ComboTyped() {
-    model::PropertyItem* record = Item(editRow_);
-    if (!record || !combo_) return;
-    record->value = combo_->currentText().toStdString();
+    if (!Item(editRow_) || !combo_) return;
+    StoreValue(combo_->currentText().toStdString());
     viewport()->update();
     Post(ComboTypedMessages());
 }
 
 void PropertyListBox::EditTyped(const QString& text) {
-    model::PropertyItem* record = Item(editRow_);
+    const std::optional<PropertyRow> record = Item(editRow_);
     if (!record) return;
-    record->value = text.toStdString();
+    const std::string value = text.toStdString();
+    StoreValue(value);
     viewport()->update();
-    Post(EditTypedMessages(record->name, record->value));
+    Post(EditTypedMessages(record->caption, value));
 }
 
 void PropertyListBox::BrowseClicked() {
-    model::PropertyItem* record = Item(editRow_);
+    const std::optional<PropertyRow> record = Item(editRow_);
     if (!record) return;
     std::optional<std::string> chosen;
-    switch (record->kind) {
-    case model::kColourProperty:
+    switch (record->editor) {
+    case PropertyEditor::Colour:
         if (const auto colour = dialogs_->PickColour(ParseColourValue(record->value), this)) {
             chosen = ColourValueText(*colour);
         }
         break;
-    case model::kFontProperty: chosen = dialogs_->PickFontFace(this); break;
-    case model::kFileProperty: chosen = dialogs_->PickFile(FileDialogFolder(record->value), this); break;
+    case PropertyEditor::Font: chosen = dialogs_->PickFontFace(this); break;
+    case PropertyEditor::File: chosen = dialogs_->PickFile(FileDialogFolder(record->value), this); break;
     default: break;
     }
     if (!chosen) return;
-    record->value = *chosen;
+    StoreValue(*chosen);
     browse_->hide();
     viewport()->update();
+}
+
+// The row is read again: a dialog may have run since the editor opened.
+void PropertyListBox::StoreValue(const std::string& value) {
+    std::optional<PropertyRow> edited = Item(editRow_);
+    if (!edited) return;
+    edited->value = value;
+    SetItem(editRow_, std::move(*edited));
+    emit ValueEdited(editRow_, value);
 }
 
 void PropertyListBox::Post(const std::vector<int>& messages) {

@@ -1,13 +1,12 @@
 // A two-column list of settings: the name on the left, the value on the
 // right, with a splitter between them that the mouse drags. Clicking a row
 // edits its value in place, with a flat combo box, an edit box or a "..."
-// button that opens a colour, font or file dialog, by the row's kind.
+// button that opens a colour, font or file dialog, by the row's editor.
 //
-// The rows are `PropertyItem` records owned by the caller; the list keeps a
-// pointer to each and writes every edit into its `value`. Changes are
-// reported by posting events to the parent widget, whose types are the
-// message numbers of PropertyMessages.h. Emptying the list (clear()) is
-// the caller's business and leaves the records alone.
+// The list holds a copy of each row (PropertyRow.h). An edit changes the
+// row's value, emits ValueEdited and then posts events to the parent widget,
+// whose types are the message numbers of PropertyMessages.h. Emptying the
+// list (clear()) is the caller's business.
 //
 // User-interface thread only.
 #pragma once
@@ -17,12 +16,13 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/FlatComboBox.h"
 #include "controls/PropertyDialogs.h"
-#include "model/PropertyItem.h"
+#include "controls/PropertyRow.h"
 
 namespace controls {
 
@@ -38,11 +38,14 @@ public:
     explicit PropertyListBox(QWidget* parent = nullptr);
     ~PropertyListBox() override;
 
-    // Appends a row showing `item` and returns its index; rows keep the
-    // order in which they are added.
-    int AddItem(model::PropertyItem* item);
-    // The record of `row`, null when there is no such row.
-    model::PropertyItem* Item(int row) const;
+    // Appends `item` as a row and returns its index; rows keep the order in
+    // which they are added.
+    int AddItem(PropertyRow item);
+    // The contents of `row`, nothing when there is no such row.
+    std::optional<PropertyRow> Item(int row) const;
+    // Replaces what `row` holds, as the caller's record changed; an editor
+    // open on it stays as it is.
+    void SetItem(int row, PropertyRow item);
 
     // Marks the value of `row` as one that would be refused, with `reason`
     // as the tooltip of its value cell. The mark goes with the row, so
@@ -65,6 +68,12 @@ public:
 
     void SetDialogs(std::unique_ptr<PropertyDialogs> dialogs);
 
+signals:
+    // The user changed the value of `row` to `value`, through any editor.
+    // Emitted before the change's events are posted, so that the parent
+    // reads the new value when they arrive; connect directly.
+    void ValueEdited(int row, const std::string& value);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,8 +93,8 @@ private:
     void UpdateTrackingLine(int x);
 
     void OpenEditor();
-    void OpenCombo(const model::PropertyItem& item, QRect valueCell);
-    void OpenEditBox(const model::PropertyItem& item, QRect valueCell);
+    void OpenCombo(const PropertyRow& item, QRect valueCell);
+    void OpenEditBox(const PropertyRow& item, QRect valueCell);
     void ShowBrowseButton(QRect valueCell);
     void HideEditors();
 
@@ -93,6 +102,8 @@ private:
     void ComboTyped();
     void EditTyped(const QString& text);
     void BrowseClicked();
+    // Stores `value` in the edited row and tells the caller.
+    void StoreValue(const std::string& value);
     void Post(const std::vector<int>& messages);
 
     std::unique_ptr<FlatComboBox> combo_;

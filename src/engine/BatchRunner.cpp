@@ -7,10 +7,9 @@
 
 namespace engine {
 
-BatchRunner::BatchRunner(const model::JobList& jobs, engine::ConversionState& state, const model::Settings& settings,
-                         RunHost& host, platform::PowerControl& power)
-    : jobs_(jobs), state_(state), settings_(settings), host_(host), power_(power) {
-    timerExchange_.Bind(platform::ExchangeFolder());
+BatchRunner::BatchRunner(const model::JobList& jobs, engine::ConversionState& state, const model::Settings& settings)
+    : jobs_(jobs), state_(state), settings_(settings) {
+    stopExchange_.Bind(platform::ExchangeFolder());
 }
 
 BatchRunner::~BatchRunner() {
@@ -18,26 +17,62 @@ BatchRunner::~BatchRunner() {
     WaitForEnd();
 }
 
-void BatchRunner::Convert() {
-    if (Running()) {
-        host_.ShowMessage(texts::kEngineBusy);
-        return;
-    }
-    if (engine::GetRunState(state_) == model::RunState::Playing) host_.StopPreview();
-    WaitForEnd();   // the thread of the last run has ended its work; reap it
-    timerExchange_.Bind(platform::ExchangeFolder());
+bool BatchRunner::Convert() {
+    if (Running()) return false;
+    WaitForEnd();   // the threads of the last run have ended their work; reap them
+    stopExchange_.Bind(platform::ExchangeFolder());
+    clockExchange_.Bind(platform::ExchangeFolder());
     // Both before the thread starts: a Stop pressed before the thread has
     // run a line must not be undone by it.
     state_.stopFlag = 0;
     state_.runAlive = true;
     thread_ = std::thread(&BatchRunner::ConversionThread, this);
+    return true;
 }
 
 void BatchRunner::ConversionThread() {
-    RunContext context{jobs_, state_, settings_, threadExchange_, host_, power_};
+    RunContext context{jobs_, state_, settings_, threadExchange_, events_};
+    {
+        std::lock_guard lock(clockMutex_);
+        clockStopping_ = false;
+    }
+    clock_ = std::thread(&BatchRunner::ProgressClock, this);
     lastRun_ = RunBatch(context);
+    StopProgressClock();
+    std::string message = texts::kEngineBusy;
+    if (!lastRun_.refused) {
+        events_.Publish(RunProgress{100, 100});
+        message = EndOfRunText(jobs_, lastRun_);
+    }
     state_.stopFlag = 1;
+    events_.Publish(RunEnded{lastRun_, std::move(message)});
     state_.runAlive = false;
+}
+
+void BatchRunner::ProgressClock() {
+    std::unique_lock lock(clockMutex_);
+    while (!clockWake_.wait_for(lock, kProgressPeriod, [this] { return clockStopping_; })) {
+        lock.unlock();
+        PublishProgress();
+        lock.lock();
+    }
+}
+
+void BatchRunner::StopProgressClock() {
+    {
+        std::lock_guard lock(clockMutex_);
+        clockStopping_ = true;
+    }
+    clockWake_.notify_all();
+    clock_.join();
+}
+
+void BatchRunner::PublishProgress() {
+    const int current = state_.currentJob;
+    if (current < 1 || current > jobs_.Count()) return;
+    const RunProgress figures =
+        ComputeProgress(current, jobs_.Count(), jobs_.At(current - 1), clockExchange_.ReadProgress());
+    if (figures.jobPercent || figures.runPercent) events_.Publish(figures);
 }
 
 void BatchRunner::Stop() {
@@ -45,20 +80,7 @@ void BatchRunner::Stop() {
     state_.stopFlag = 1;
     // Stop is written at least once: an engine the conversion thread is
     // just starting reads it and ends at once.
-    StopEngineUntilGone(timerExchange_);
-}
-
-void BatchRunner::UpdateProgress() {
-    if (jobs_.Empty()) {
-        host_.StopProgressTimer();
-        return;
-    }
-    const int current = state_.currentJob;
-    if (current < 1 || current > jobs_.Count()) return;
-    const ProgressFigures figures =
-        ComputeProgress(current, jobs_.Count(), jobs_.At(current - 1), timerExchange_.ReadProgress());
-    if (figures.runPercent) host_.SetRunProgress(*figures.runPercent);
-    if (figures.jobPercent) host_.SetJobProgress(*figures.jobPercent);
+    StopEngineUntilGone(stopExchange_);
 }
 
 void BatchRunner::WaitForEnd() {

@@ -1,47 +1,53 @@
-// The batch run behind Convert and Stop: one conversion thread per run, the
-// progress timer's update, and Stop. The window, the command line and the
-// tests own a BatchRunner and are its RunHost.
+// The batch run behind Convert and Stop. A run converts on a conversion
+// thread of its own while a progress clock, also the runner's, reads the
+// engine's position every kProgressPeriod; both publish RunEvents to the
+// runner's subscribers, and the run's last event is RunEnded.
 //
-// Threads: Convert, Stop, UpdateProgress, Running, WaitForEnd and the
-// destructor are called on the user-interface thread (RunHost.h); the run
-// itself goes on on the conversion thread. The JobList, the ConversionState,
-// the Settings, the host and the power control must outlive the runner.
+// Threads: Subscribe, Convert, Stop, Running, WaitForEnd and the destructor
+// are called on one thread, the user-interface thread (for the command line,
+// its main thread); events arrive on the runner's threads (RunEvents.h). The
+// JobList, the ConversionState and the Settings must outlive the runner.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/ConversionThread.h"
 
 namespace engine {
 
+// How often the progress clock reads the engine's position.
+inline constexpr std::chrono::milliseconds kProgressPeriod{50};
+
 class BatchRunner {
 public:
-    BatchRunner(const model::JobList& jobs, engine::ConversionState& state, const model::Settings& settings,
-                RunHost& host, platform::PowerControl& power);
-    // Stops a run that is still alive and waits for its thread, so it must
-    // not be destroyed while a host call of that thread waits on this thread.
+    BatchRunner(const model::JobList& jobs, engine::ConversionState& state, const model::Settings& settings);
+    // Stops a run that is still alive and waits for its threads, so it must
+    // not be destroyed while a listener holds a question unanswered on this
+    // thread.
     ~BatchRunner();
     BatchRunner(const BatchRunner&) = delete;
     BatchRunner& operator=(const BatchRunner&) = delete;
 
-    // Starts a run on a new conversion thread; refused with the engine-busy
-    // message while a run is alive. A preview that plays is stopped first.
-    void Convert();
+    // Before the first run.
+    void Subscribe(EventChannel<RunEvent>::Listener listener) { events_.Subscribe(std::move(listener)); }
+
+    // Starts a run on a new conversion thread; false, and nothing done, while
+    // a run is alive.
+    bool Convert();
 
     // Does nothing unless a run converts. Sets stopFlag to 1, then writes
     // Stop into vctrl.dat every 10 ms until no engine runs; after 5 s the
     // engine is ended (SIGTERM, SIGKILL 2 s later). Blocks until it has gone.
     void Stop();
 
-    // The progress timer's tick: reads vprog.dat and moves the two bars.
-    // Stops the timer when the list is empty.
-    void UpdateProgress();
-
-    // True from Convert until the conversion thread has ended its run.
+    // True from Convert until the run has ended (RunEnded published).
     bool Running() const { return state_.runAlive; }
 
-    // Waits until the conversion thread of the last run has ended; returns
-    // at once when there is none.
+    // Waits until the threads of the last run have ended; returns at once
+    // when there is none.
     void WaitForEnd();
 
     // How the last run went; valid after WaitForEnd.
@@ -49,17 +55,24 @@ public:
 
 private:
     void ConversionThread();
+    void ProgressClock();
+    void StopProgressClock();
+    void PublishProgress();
 
     const model::JobList& jobs_;
     engine::ConversionState& state_;
     const model::Settings& settings_;
-    RunHost& host_;
-    platform::PowerControl& power_;
+    EventChannel<RunEvent> events_;
     // Each thread has its own exchange: Bind on one thread must not race
-    // with a read on the other. Both work on the same files.
+    // with a read on another. All work on the same files.
     EngineExchange threadExchange_;
-    EngineExchange timerExchange_;
+    EngineExchange clockExchange_;
+    EngineExchange stopExchange_;
     RunSummary lastRun_;
+    std::mutex clockMutex_;
+    std::condition_variable clockWake_;
+    bool clockStopping_ = false;
+    std::thread clock_;
     std::thread thread_;
 };
 

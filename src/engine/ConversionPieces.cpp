@@ -1,6 +1,7 @@
 #include "engine/ConversionPieces.h"
 
 #include "engine/TextFormat.h"
+#include "model/FileExtensions.h"
 #include "model/OutputNames.h"
 #include "model/TimeText.h"
 #include "platform/AsciiText.h"

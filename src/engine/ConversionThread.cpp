@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
+#include <memory>
 
 #include "engine/ConversionPieces.h"
 #include "engine/Identify.h"
@@ -22,14 +24,28 @@ bool IsWholeOutput(RunContext& context, const std::string& path, double askedSec
     return !length || IsWholeLength(*length, askedSeconds);
 }
 
-// True when the file at `path` (a Job's output, or a piece of a split Job)
-// is to be written.
-bool PassesOverwriteRule(RunContext& context, const std::string& path, double askedSeconds) {
+// Publishes the question and waits for its answer; a question dropped
+// unanswered keeps the file.
+bool AskOverwrite(RunContext& context, int index, const std::string& path) {
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> answered = answer->get_future();
+    context.events.Publish(OverwriteQuestion{index, FillPlaceholders(texts::kOverwriteQuestion, {path}),
+                                             texts::kOverwriteCaption, std::move(answer)});
+    try {
+        return answered.get();
+    } catch (const std::future_error&) {
+        return false;
+    }
+}
+
+// True when the file at `path` (the output of Job `index`, or a piece of it
+// when it is split) is to be written.
+bool PassesOverwriteRule(RunContext& context, int index, const std::string& path, double askedSeconds) {
     const int rule = context.settings.OverWriteType;
     if (rule != model::AskBeforeOverwrite && rule != model::SkipExisting) return true;
     if (!platform::FileExists(path)) return true;
     if (rule == model::SkipExisting) return !IsWholeOutput(context, path, askedSeconds);
-    return context.host.AskOkCancel(FillPlaceholders(texts::kOverwriteQuestion, {path}), texts::kOverwriteCaption);
+    return AskOverwrite(context, index, path);
 }
 
 void Record(RunSummary& summary, int index, JobResult result) {
@@ -54,29 +70,19 @@ void ConvertJobs(RunContext& context, RunSummary& summary) {
         // A split Job never writes its output path: the rule applies to each
         // of its pieces instead.
         const bool split = IsSplitJob(job);
-        if (!split && !PassesOverwriteRule(context, job.outputPath, SpanSeconds(job))) {
+        if (!split && !PassesOverwriteRule(context, i, job.outputPath, SpanSeconds(job))) {
             summary.skippedJobs.push_back(i);
             continue;
         }
-        context.host.SelectRow(i);
+        context.events.Publish(JobStarted{i});
         state.currentJob = i + 1;
         if (state.stopFlag == 1) return;
-        const PieceRule pieceRule = [&context](const std::string& path, double askedSeconds) {
-            return PassesOverwriteRule(context, path, askedSeconds);
+        const PieceRule pieceRule = [&context, i](const std::string& path, double askedSeconds) {
+            return PassesOverwriteRule(context, i, path, askedSeconds);
         };
-        Record(summary, i, ConvertJob(job, {context.jobs, context.exchange, state.stopFlag, pieceRule}));
-    }
-}
-
-void EndRun(RunContext& context, const RunSummary& summary) {
-    context.host.StopProgressTimer();
-    context.state.currentJob = 0;
-    context.host.SetJobProgress(100);
-    context.host.SetRunProgress(100);
-    if (context.host.ShutdownWanted()) {
-        ShutdownComputer(context.power);
-    } else {
-        context.host.ShowMessage(EndOfRunText(context.jobs, summary));
+        JobResult result = ConvertJob(job, {context.jobs, context.exchange, state.stopFlag, pieceRule});
+        context.events.Publish(JobEnded{i, result});
+        Record(summary, i, std::move(result));
     }
 }
 
@@ -113,16 +119,15 @@ std::string ReportLine(const JobResult& result) {
 RunSummary RunBatch(RunContext& context) {
     RunSummary summary;
     if (engine::IsEngineRunning()) {
-        context.host.ShowMessage(texts::kEngineBusy);
         summary.refused = true;
         return summary;
     }
     context.exchange.Bind(platform::ExchangeFolder());
     context.exchange.SendRun();
-    context.host.StartProgressTimer();
+    context.events.Publish(RunStarted{context.jobs.Count()});
     ConvertJobs(context, summary);
     summary.stopped = context.state.stopFlag == 1;
-    EndRun(context, summary);
+    context.state.currentJob = 0;
     return summary;
 }
 
@@ -137,7 +142,5 @@ std::string EndOfRunText(const model::JobList& jobs, const RunSummary& summary) 
     }
     return text;
 }
-
-void ShutdownComputer(platform::PowerControl& power) { power.PowerOff(); }
 
 }  // namespace engine

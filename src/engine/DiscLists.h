@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 #include "model/CommandHost.h"
 
 namespace engine {

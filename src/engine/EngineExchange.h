@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 
 namespace engine {
 

@@ -1,15 +1,17 @@
-// The engine's error lines in words a user understands: the reason shown
+// The engine's failures in words a user understands: the reason shown
 // beside a failed Job.
 #pragma once
 
 #include <string>
 
+#include "contract/EngineStatus.h"
+
 namespace engine {
 
-// engineLine is the last line the engine wrote to standard error (it may be
-// empty); mp3 is whether the Job makes an MP3. Known messages get the text
-// of a table; any other line is given as the engine wrote it, without the
-// engine's name in front.
-std::string FailureReason(const std::string& engineLine, bool mp3);
+// kind is what the engine's exit status reported; engineLine the last line
+// it wrote to standard error (it may be empty); mp3 whether the Job makes an
+// MP3. Known kinds get the text of a table; any other failure is given as
+// the engine wrote it, without the engine's name in front.
+std::string FailureReason(contract::FailureKind kind, const std::string& engineLine, bool mp3);
 
 }  // namespace engine

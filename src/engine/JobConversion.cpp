@@ -4,10 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <optional>
+#include <system_error>
 
-#include "Values.h"
+#include "contract/EngineStatus.h"
+#include "contract/PartialNames.h"
+#include "contract/Values.h"
 #include "engine/CommandBuilder.h"
 #include "engine/ConversionPieces.h"
 #include "engine/EngineMessages.h"
@@ -21,9 +25,6 @@
 namespace engine {
 namespace {
 
-// The engine writes its output under this suffix until the file is whole;
-// an engine that was killed leaves it behind.
-constexpr char kPartialSuffix[] = ".part";
 // A later piece that fails this close to the span's end found nothing left.
 constexpr double kEndTolerance = 0.5;   // seconds
 // No piece starts this close to the span's end: what is left there is the
@@ -40,7 +41,18 @@ constexpr char kPieceUnmeasured[] = "a piece could not be measured, so the piece
 constexpr char kNoFreePieceName[] = "no free file name could be made for one of its pieces";
 constexpr char kOutputIsSource[] = "its output file would replace its source file";
 constexpr char kVideoMissing[] = "its video is missing";
-constexpr std::string_view kNothingToConvert = "kestrava: nothing to convert";
+
+// Removes what an engine that was killed left while it wrote `outputPath`.
+void RemovePartialFiles(const std::string& outputPath) {
+    const std::filesystem::path output(outputPath);
+    const std::string folder = output.parent_path().string();
+    const std::size_t longest = platform::LongestFileName(folder);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
+        if (contract::IsPartialNameOf(entry.path().filename().string(), output.filename().string(), longest))
+            platform::DeleteFileUntilGone(entry.path().string());
+    }
+}
 
 enum class PieceEnd {
     Done,          // converted
@@ -102,16 +114,18 @@ private:
         NoteConvertedPosition();
         if (!started) return Fail(kCannotStart);
         if (!outcome.exited) {
-            platform::DeleteFileUntilGone(piece.outputPath + kPartialSuffix);
+            RemovePartialFiles(piece.outputPath);
             return Stopped() ? End(JobEnd::Stopped) : End(JobEnd::EngineDied, kEngineDied);
         }
         if (Stopped()) return End(JobEnd::Stopped);
-        if (outcome.exitStatus == kEngineCutShortStatus) return End(JobEnd::CutShort);
+        if (outcome.exitStatus == contract::kExitCutShort) return End(JobEnd::CutShort);
         if (stoppedElsewhere_ || exchange_.ReadCommand() == exchange::Stop) return End(JobEnd::StoppedElsewhere);
-        if (outcome.exitStatus != 0) {
-            if (laterPiece && (nearEnd || outcome.lastErrorLine.starts_with(kNothingToConvert)))
+        if (outcome.exitStatus != contract::kExitDone) {
+            const contract::FailureKind kind =
+                contract::FailureOfExitStatus(outcome.exitStatus).value_or(contract::FailureKind::Other);
+            if (laterPiece && (nearEnd || kind == contract::FailureKind::NothingToConvert))
                 return PieceEnd::EndOfSource;
-            return Fail(FailureReason(outcome.lastErrorLine, IsMp3Job(job_)));
+            return Fail(FailureReason(kind, outcome.lastErrorLine, IsMp3Job(job_)));
         }
         if (!platform::FileExists(piece.outputPath)) return Fail(kNoOutput);
         return PieceEnd::Done;

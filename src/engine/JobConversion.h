@@ -19,10 +19,6 @@
 
 namespace engine {
 
-// The engine's exit status when a signal cut a conversion short; what it
-// wrote is kept under the output's own name.
-inline constexpr int kEngineCutShortStatus = 3;
-
 // Whether the piece of a split Job at `path` is to be written (the
 // overwrite rule); `askedSeconds` is the length it should have, 0 when
 // unknown. A piece that is not written is kept, and the next piece starts

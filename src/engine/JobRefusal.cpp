@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "Request.h"
-#include "Values.h"
+#include "contract/EngineStatus.h"
+#include "contract/Request.h"
+#include "contract/Values.h"
 #include "engine/CommandBuilder.h"
 #include "engine/ConversionPieces.h"
 #include "engine/JobResult.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr char kEngineName[] = "kestrava";
 constexpr char kExchangeFolder[] = "/";
 
-constexpr char kNothingToConvert[] = "both video and audio are disabled: there is nothing to convert";
 constexpr char kMp3WithoutSound[] = "an MP3 is made of sound, and audio is disabled";
 constexpr char kUnusableSetting[] = "a setting cannot be used: ";
 // Shorter pieces would only multiply files (0.0001 s made 101 of them).
@@ -29,7 +29,7 @@ constexpr char kPieceTooShort[] = "a split length must be at least one second";
 std::optional<std::string> JobRefusal(const model::Job& job) {
     const bool audio = job.audioDisabled == "no";
     if (IsMp3Job(job) && !audio) return kMp3WithoutSound;
-    if (!IsMp3Job(job) && !audio && job.videoDisabled != "no") return kNothingToConvert;
+    if (!IsMp3Job(job) && !audio && job.videoDisabled != "no") return contract::kBothStreamsDisabled;
 
     if (IsSplitJob(job)) {
         const std::optional<double> pieceSeconds = kestrava::ParseTime(SplitValue(job.split));

@@ -1,8 +1,6 @@
 #include "engine/PreviewPlayer.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/EngineStop.h"
 #include "engine/PreviewTexts.h"
@@ -15,111 +13,88 @@ namespace {
 
 using model::RunState;
 
-// Lets a preview tick that is already due run out before the state changes.
-constexpr auto kStopSettle = std::chrono::milliseconds(50);
-
 }  // namespace
 
 PreviewPlayer::PreviewPlayer(const model::JobList& jobs, EngineExchange& exchange,
-                             const engine::ConversionState& conversion, PreviewHost& host)
-    : jobs_(jobs), exchange_(exchange), conversion_(conversion), host_(host) {}
+                             const engine::ConversionState& conversion)
+    : jobs_(jobs), exchange_(exchange), conversion_(conversion) {}
 
-void PreviewPlayer::PlayOrPause() {
-    host_.SetPlayerPaused(false);
+PreviewPlayer::~PreviewPlayer() { StopClock(); }
+
+std::optional<std::string> PreviewPlayer::PlayOrPause(int row, const PlayerWindowFacts& window) {
     switch (engine::GetRunState(conversion_)) {
     case RunState::Converting:
         // Also between two engine runs of a batch: the run counts as
         // converting for its whole length.
-        host_.ShowMessage(texts::kStopConvertingFirst);
-        return;
+        return texts::kStopConvertingFirst;
     case RunState::Playing:
-        host_.StartPreviewTimer();
+        StartClock();
         if (previewRunning_) exchange_.SendPause();
         else exchange_.SendRun();
         previewRunning_ = !previewRunning_;
-        host_.SetPlayButtonToggled(previewRunning_);
-        return;
+        if (previewRunning_) events_.Publish(PlaybackResumed{});
+        else events_.Publish(PlaybackPaused{});
+        return std::nullopt;
     case RunState::Idle:
-        StartSelected();
-        return;
+        return StartRow(row, window);
     }
+    return std::nullopt;
 }
 
-void PreviewPlayer::StartSelected() {
-    const int row = host_.SelectedRow();
-    if (!jobs_.IsValidIndex(row)) {
-        host_.ShowMessage(texts::kSelectVideoFirst);
-        return;
-    }
+std::optional<std::string> PreviewPlayer::StartRow(int row, const PlayerWindowFacts& window) {
+    if (!jobs_.IsValidIndex(row)) return texts::kSelectVideoFirst;
     exchange_.Bind(platform::ExchangeFolder());
     exchange_.SendRun();
     const std::string command =
-        BuildPreviewCommand(jobs_.At(row), host_.PlayerWindow(), span_, platform::EnginePath(), exchange_.Folder());
-    if (!platform::StartEngine(command, false)) return;
+        BuildPreviewCommand(jobs_.At(row), window, span_, platform::EnginePath(), exchange_.Folder());
+    if (!platform::StartEngine(command, false)) return std::nullopt;
     playerStarted_ = true;
     // A fresh engine always plays, whatever an unnoticed earlier end left
     // behind.
     previewRunning_ = true;
-    host_.SetPlayButtonToggled(true);
-    host_.StartPreviewTimer();
+    events_.Publish(PlaybackStarted{row});
+    StartClock();
+    return std::nullopt;
 }
 
 void PreviewPlayer::StopPlayback() {
     if (engine::GetRunState(conversion_) != RunState::Playing) return;
-    host_.StopPreviewTimer();
-    std::this_thread::sleep_for(kStopSettle);
+    StopClock();
     previewRunning_ = false;
-    host_.SetPlayButtonToggled(false);
     StopEngineUntilGone(exchange_);
     playerStarted_ = false;
-    host_.SetPlayerPaused(false);
+    events_.Publish(PlaybackEnded{});
 }
 
-void PreviewPlayer::PlayPrevious() { PlayNeighbour(-1); }
-
-void PreviewPlayer::PlayNext() { PlayNeighbour(+1); }
-
-void PreviewPlayer::PlayNeighbour(int step) {
+std::optional<int> PreviewPlayer::NeighbourToPlay(int step, int row, std::string& refusal) {
     switch (engine::GetRunState(conversion_)) {
-    case RunState::Converting: host_.ShowMessage(texts::kStopConverting); return;
+    case RunState::Converting: refusal = texts::kStopConverting; return std::nullopt;
     case RunState::Playing: StopPlayback(); break;
     case RunState::Idle: break;
     }
-    const int row = host_.SelectedRow();
     if (!jobs_.IsValidIndex(row)) {
-        host_.ShowMessage(texts::kSelectVideoFirst);
-        return;
+        refusal = texts::kSelectVideoFirst;
+        return std::nullopt;
     }
-    const int target = std::clamp(row + step, 0, jobs_.Count() - 1);
-    host_.SelectRow(target);
-    host_.ShowRowSettings(target);
-    PlayOrPause();
+    return std::clamp(row + step, 0, jobs_.Count() - 1);
 }
 
-void PreviewPlayer::SeekTo() {
-    if (engine::GetRunState(conversion_) == RunState::Converting || !jobs_.IsValidIndex(host_.SelectedRow())) return;
+void PreviewPlayer::SeekTo(int row, const SeekRequest& seek, const PlayerWindowFacts& window) {
+    if (engine::GetRunState(conversion_) == RunState::Converting || !jobs_.IsValidIndex(row)) return;
     StopPlayback();
     platform::DeleteFileUntilGone(platform::ExchangeFolder() + exchange::kProgressFileName);
 
-    const double position = host_.PositionSliderPos();
     if (playClipped_) {
-        const SliderRange clip = host_.RangeSliderSelection();
-        const bool inside = clip.low <= position && position <= clip.high;
-        span_ = {inside ? position : clip.low, clip.high};
+        const bool inside = seek.clipLow <= seek.position && seek.position <= seek.clipHigh;
+        span_ = {inside ? seek.position : seek.clipLow, seek.clipHigh};
     } else {
-        span_ = {position, host_.PositionSliderMaximum()};
+        span_ = {seek.position, seek.maximum};
     }
-    host_.SetPositionSliderPos(span_.start);
-    PlayOrPause();
+    events_.Publish(PlaybackPosition{span_.start});
+    PlayOrPause(row, window);
 }
 
-void PreviewPlayer::Tick() {
-    if (engine::IsEngineRunning()) return;
-    previewRunning_ = false;
-    host_.SetPlayButtonToggled(false);
-    host_.StopPreviewTimer();
-    host_.SetPlayerPaused(false);
-}
+bool PreviewPlayer::IsPausedPlayback() { return IsPlayerActive() && !previewRunning_; }
 
 bool PreviewPlayer::IsPlayerActive() {
     if (!engine::IsEngineRunning()) {
@@ -129,8 +104,35 @@ bool PreviewPlayer::IsPlayerActive() {
     return playerStarted_;
 }
 
-void PreviewPlayer::PressInDragStrip() {
-    if (IsPlayerActive() && !previewRunning_) host_.SetPlayerPaused(true);
+void PreviewPlayer::StartClock() {
+    std::unique_lock lock(clockMutex_);
+    if (clock_.joinable() && !clockStopping_) return;   // still watching
+    lock.unlock();
+    StopClock();   // reaps a clock that has ended by itself
+    lock.lock();
+    clockStopping_ = false;
+    clock_ = std::thread(&PreviewPlayer::Clock, this);
+}
+
+void PreviewPlayer::StopClock() {
+    {
+        std::lock_guard lock(clockMutex_);
+        clockStopping_ = true;
+    }
+    clockWake_.notify_all();
+    if (clock_.joinable()) clock_.join();
+}
+
+void PreviewPlayer::Clock() {
+    std::unique_lock lock(clockMutex_);
+    while (!clockWake_.wait_for(lock, kPreviewTimerPeriod, [this] { return clockStopping_; })) {
+        if (engine::IsEngineRunning()) continue;
+        clockStopping_ = true;   // this clock has done its work
+        lock.unlock();
+        previewRunning_ = false;
+        events_.Publish(PlaybackEnded{});
+        return;
+    }
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ProgressFigures ComputeProgress(int currentJob, int jobCount, const model::Job& job, double position) {
+RunProgress ComputeProgress(int currentJob, int jobCount, const model::Job& job, double position) {
     const double length = SpanSeconds(job);
     const double converted = position - SpanStart(job);
     // Written so that NaN fails too.
@@ -12,7 +12,7 @@ ProgressFigures ComputeProgress(int currentJob, int jobCount, const model::Job& 
 
     const int jobPercent = static_cast<int>(100.0 / length * converted);
     const int runPercent = (currentJob - 1) * 100 / jobCount + jobPercent / jobCount;
-    ProgressFigures figures;
+    RunProgress figures;
     if (jobPercent != 0) figures.jobPercent = jobPercent;
     if (runPercent != 0) figures.runPercent = runPercent;
     return figures;

@@ -39,7 +39,8 @@ public:
     JobList& operator=(const JobList&) = delete;
 
     // The observer must outlive the list or be reset to nullptr first.
-    void SetObserver(JobListObserver* observer) { observer_ = observer; }
+    // Watching the list does not change it: a const list can be watched.
+    void SetObserver(JobListObserver* observer) const { observer_ = observer; }
 
     int Count() const { return static_cast<int>(jobs_.size()); }
     bool Empty() const { return jobs_.empty(); }
@@ -58,7 +59,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Job>> jobs_;
-    JobListObserver* observer_ = nullptr;
+    mutable JobListObserver* observer_ = nullptr;
 };
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/FileExtensions.h"
 #include "model/TimeText.h"
 #include "platform/AsciiText.h"
 #include "platform/Paths.h"

@@ -7,7 +7,7 @@
 #include "model/OutputPaths.h"
 #include "model/Presets.h"
 #include "model/RecordFields.h"
-#include "model/TimeText.h"
+#include "model/FileExtensions.h"
 
 namespace model {
 namespace {

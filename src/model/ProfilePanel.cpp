@@ -5,6 +5,7 @@
 
 #include "model/OutputPaths.h"
 #include "model/Presets.h"
+#include "model/FileExtensions.h"
 #include "model/TimeText.h"
 #include "platform/AsciiText.h"
 

@@ -6,6 +6,7 @@
 #include "model/ModelTexts.h"
 #include "model/OutputNames.h"
 #include "model/RecordFields.h"
+#include "model/FileExtensions.h"
 #include "model/TimeText.h"
 #include "platform/AsciiText.h"
 #include "platform/Paths.h"

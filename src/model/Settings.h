@@ -15,7 +15,7 @@ enum OverwriteRule : int {
 };
 
 struct Settings {
-    std::string OutputPath;
+    std::string outputFolder;   // kept under the key OutputPath
     std::atomic<int> OverWriteType{OverwriteExisting};
 };
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/Paths.h"
 
 namespace model {
 namespace {
@@ -46,12 +45,6 @@ int ReadDigits(std::string_view text, std::size_t first, std::size_t count) {
     return value;
 }
 
-std::size_t ExtensionDot(std::string_view path) {
-    const std::size_t nameStart = path.size() - platform::FileNamePart(path).size();
-    const std::size_t dot = path.rfind('.');
-    return dot != std::string_view::npos && dot >= nameStart ? dot : path.size();
-}
-
 }  // namespace
 
 std::string FormatTimeText(double seconds) {
@@ -72,16 +65,6 @@ std::string FormatDvdTimeText(double seconds) {
 double ParseTimeText(std::string_view text) {
     return 3600.0 * ReadDigits(text, 0, 2) + 60.0 * ReadDigits(text, 3, 2) +
            ReadDigits(text, 6, 2) + ReadDigits(text, 9, 2) / 100.0;
-}
-
-std::string_view StripExtension(std::string_view path) {
-    return path.substr(0, ExtensionDot(path));
-}
-
-std::string ReplaceExtension(std::string_view path, std::string_view extension) {
-    std::string result(StripExtension(path));
-    result += extension;
-    return result;
 }
 
 }  // namespace model

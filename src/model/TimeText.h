@@ -1,4 +1,4 @@
-// Time texts of the list and the profile panel, and file-name extensions.
+// Time texts of the list and the profile panel.
 #pragma once
 
 #include <string>
@@ -18,13 +18,5 @@ std::string FormatDvdTimeText(double seconds);
 // The inverse of FormatTimeText for an 11-character "hh:mm:ss.cc": each
 // two-digit field is read up to its first non-digit (none gives 0).
 double ParseTimeText(std::string_view text);
-
-// The path up to its extension's "." followed by `extension` (which brings its
-// own "."). Only a "." in the file name counts; a name without one keeps its
-// whole text.
-std::string ReplaceExtension(std::string_view path, std::string_view extension);
-
-// The path without its extension (the "." included), by the same rule.
-std::string_view StripExtension(std::string_view path);
 
 }  // namespace model

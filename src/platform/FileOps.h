@@ -12,4 +12,7 @@ bool DeleteFileUntilGone(const std::string& path);
 // reader never sees half a record. Returns false on failure.
 bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size);
 
+// The longest file name `folder` takes, in bytes ("" is the current folder).
+std::size_t LongestFileName(const std::string& folder);
+
 }  // namespace platform

@@ -26,7 +26,6 @@ constexpr CommandEntry kCommands[] = {
     {1018, &MainDialog::PlayOrPause},          {32781, &MainDialog::PlayOrPause},
     {1019, &MainDialog::StopPlaying},          {32809, &MainDialog::StopPlaying},
     {1020, &MainDialog::PlayPrevious},         {1021, &MainDialog::PlayNext},
-    {32779, &MainDialog::GuardOnly},
     {1015, &MainDialog::SaveProfileAs},        {32797, &MainDialog::LoadProfile},
     {32772, &MainDialog::OpenProject},         {32773, &MainDialog::SaveProject},
     {1016, &MainDialog::BrowseOutputFolder},   {32780, &MainDialog::SetOutputPath},

@@ -27,7 +27,7 @@ constexpr QColor kProblemText{176, 0, 0};
 
 }  // namespace
 
-FileListModel::FileListModel(model::JobList& jobs, QObject* parent) : QAbstractTableModel(parent), jobs_(jobs) {
+FileListModel::FileListModel(const model::JobList& jobs, QObject* parent) : QAbstractTableModel(parent), jobs_(jobs) {
     jobs_.SetObserver(this);
 }
 

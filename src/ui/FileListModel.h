@@ -17,7 +17,7 @@ public:
     enum Column { kIdColumn, kSourceColumn, kBeginColumn, kEndColumn, kOutputColumn, kFormatColumn, kColumnCount };
 
     // Observes `jobs` for its own lifetime.
-    explicit FileListModel(model::JobList& jobs, QObject* parent = nullptr);
+    explicit FileListModel(const model::JobList& jobs, QObject* parent = nullptr);
     ~FileListModel() override;
 
     // The pixel width each column starts with.
@@ -42,7 +42,7 @@ private:
     void JobsCleared() override;
     void JobChanged(int index) override;
 
-    model::JobList& jobs_;
+    const model::JobList& jobs_;
     std::map<int, std::string> problems_;   // row -> reason
 };
 

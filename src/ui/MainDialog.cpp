@@ -21,6 +21,7 @@
 #include "controls/GradientProgressBar.h"
 #include "controls/HyperLink.h"
 #include "controls/KeylessEdit.h"
+#include "controls/RangeSlider.h"
 #include "controls/SkinBitmaps.h"
 #include "controls/SkinMenu.h"
 #include "engine/ExchangeIdentifier.h"
@@ -39,6 +40,7 @@
 #include "ui/OutputNameDialog.h"
 #include "ui/OverwriteDialog.h"
 #include "ui/VideoInfoDialog.h"
+#include "ui/UiThread.h"
 #include "ui/WindowTexts.h"
 
 namespace ui {
@@ -71,8 +73,7 @@ void DrawTextAt(QPainter& painter, QPoint position, const QString& text) {
 
 MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& power, QWidget* parent)
     : QDialog(parent),
-      session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, *this, *this,
-               power),
+      session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, power),
       controls_(BuildMainDialogControls(*this, session_.Jobs())),
       panelView_(controls_, session_, *this),
       drag_(*this, layout::kDragStrip) {
@@ -82,8 +83,6 @@ MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& p
     setFont(QFont(kDialogFontFamily, kDialogFontPointSize));
     setFixedSize(layout::kWindowSize);
     move(CentredOnScreen(layout::kWindowSize));
-    progressTimer_.setInterval(engine::kProgressPeriod);
-    previewTimer_.setInterval(engine::kPreviewTimerPeriod);
     controls_.outputFolderBox->setText(QString::fromStdString(session_.OutputFolder()));
     WireControls();
     panelView_.Commands().BuildRows();
@@ -97,8 +96,12 @@ void MainDialog::WireControls() {
             if (menus::PopupMenuOfButton(command)) ShowPopupMenu(command);
             else Dispatch(command);
         });
-    connect(&progressTimer_, &QTimer::timeout, this, [this] { session_.Runner().UpdateProgress(); });
-    connect(&previewTimer_, &QTimer::timeout, this, [this] { session_.Player().Tick(); });
+    session_.SubscribeToRun([this](const engine::RunEvent& event) {
+        OnUiThread(*this, [this, event] { ShowRunEvent(event); });
+    });
+    session_.SubscribeToPreview([this](const engine::PreviewEvent& event) {
+        OnUiThread(*this, [this, event] { ShowPreviewEvent(event); });
+    });
     connect(controls_.outputFolderBox, &QLineEdit::textChanged, this, &MainDialog::OutputFolderEdited);
     connect(controls_.profileBox, &QComboBox::currentIndexChanged, this, &MainDialog::ProfileChosen);
     connect(controls_.fileList, &FileListView::FilesDropped, this, &MainDialog::AddFilesFromOutside);
@@ -126,7 +129,7 @@ bool MainDialog::event(QEvent* event) {
         return true;
     }
     if (event->type() == controls::MSG_SLIDER_MOVED) {
-        session_.Player().SeekTo();
+        SeekTo();
         return true;
     }
     return QDialog::event(event);
@@ -169,7 +172,8 @@ void MainDialog::mousePressEvent(QMouseEvent* event) {
         QDialog::mousePressEvent(event);
         return;
     }
-    session_.Player().PressInDragStrip();
+    // A press in the drag strip shows the pause marker while paused.
+    if (session_.PreviewPaused()) SetPlayerPaused(true);
 }
 
 void MainDialog::mouseMoveEvent(QMouseEvent* event) {
@@ -191,18 +195,17 @@ void MainDialog::closeEvent(QCloseEvent* event) {
     // The conversion thread reads the Jobs: its run ends before they go.
     EndRunForClosing();
     StopPreview();
-    session_.Jobs().Clear();
+    session_.DropJobs();
     done(QDialog::Accepted);
 }
 
 void MainDialog::EndRunForClosing() {
     closing_ = true;
-    engine::BatchRunner& runner = session_.Runner();
-    if (!runner.Running()) return;
-    runner.Stop();
-    // Calls the conversion thread still makes to this window are answered here.
-    while (runner.Running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    runner.WaitForEnd();
+    if (!session_.Converting()) return;
+    session_.StopConverting();
+    // A question the run still asks is answered here.
+    while (session_.Converting()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    session_.WaitForRunEnd();
 }
 
 void MainDialog::EndForRequest(int exitCode) {
@@ -232,7 +235,7 @@ void MainDialog::ShowPopupMenu(int button) {
 // ---- the list ----
 
 void MainDialog::AddFiles() {
-    engine::ExchangeIdentifier engineIdentifier(session_.Exchange(),
+    engine::ExchangeIdentifier engineIdentifier(session_.IdentifyExchange(),
                                                 [this](const std::string& text) { ShowMessage(text); });
     IdentifyProgress identifier(engineIdentifier, *this);
     pendingProgress_ = &identifier;
@@ -286,52 +289,58 @@ void MainDialog::LoadProfile() { panelView_.ShowPanelChange(session_.LoadProfile
 
 // ---- converting ----
 
-void MainDialog::Convert() { session_.Runner().Convert(); }
+void MainDialog::Convert() { session_.Convert(*this); }
 
-void MainDialog::StopConverting() { session_.Runner().Stop(); }
-
-void MainDialog::GuardOnly() { model::PassRunStateGuard(*this); }
+void MainDialog::StopConverting() { session_.StopConverting(); }
 
 // ---- the preview ----
 
-void MainDialog::PlayOrPause() { session_.Player().PlayOrPause(); }
+void MainDialog::PlayOrPause() {
+    SetPlayerPaused(false);
+    session_.PlayOrPause(*this, SelectedRow(), PlayerWindow());
+}
 
-void MainDialog::StopPlaying() { session_.Player().StopPlayback(); }
+void MainDialog::StopPlaying() { session_.StopPlaying(); }
 
-void MainDialog::PlayPrevious() { session_.Player().PlayPrevious(); }
+void MainDialog::PlayPrevious() { PlayNeighbour(-1); }
 
-void MainDialog::PlayNext() { session_.Player().PlayNext(); }
+void MainDialog::PlayNext() { PlayNeighbour(+1); }
+
+void MainDialog::PlayNeighbour(int step) {
+    const std::optional<int> row = session_.NeighbourToPlay(*this, step, SelectedRow());
+    if (!row) return;
+    // Showing the row's settings gives the preview its span.
+    controls_.fileList->SelectRow(*row);
+    panelView_.Commands().RefreshFromJob(*row);
+    PlayOrPause();
+}
+
+void MainDialog::SeekTo() {
+    const auto [clipLow, clipHigh] = controls_.rangeSlider->GetSelection();
+    const engine::SeekRequest seek{controls_.positionSlider->GetPos(), controls_.positionSlider->GetRangeMax(),
+                                   clipLow, clipHigh};
+    SetPlayerPaused(false);
+    session_.SeekTo(SelectedRow(), seek, PlayerWindow());
+}
 
 // ---- output ----
 
 void MainDialog::BrowseOutputFolder() {
-    if (CurrentRunState() == model::RunState::Converting) {
-        ShowMessage(model::texts::kStopConverting);
-        return;
-    }
+    if (session_.RefusedWhileConverting(*this)) return;
     const std::optional<std::string> folder = FolderBrowser::Choose(session_.OutputFolder(), this);
     if (!folder) return;
     // The box's change handler keeps the folder and rewrites the outputs.
     controls_.outputFolderBox->setText(QString::fromStdString(*folder));
 }
 
-void MainDialog::SetOutputPath() {
-    if (CurrentRunState() == model::RunState::Converting) {
-        ShowMessage(model::texts::kStopConverting);
-        return;
-    }
-    BrowseOutputFolder();
-}
+void MainDialog::SetOutputPath() { BrowseOutputFolder(); }
 
 void MainDialog::OutputFolderEdited(const QString& text) {
     const std::string folder = text.toStdString();
     if (folder == session_.OutputFolder()) return;
     // Outputs are not moved under a running batch: the runner reads them.
-    if (session_.Runner().Running()) {
-        ShowMessage(model::texts::kStopConverting);
-    } else if (session_.SetOutputFolder(folder)) {
-        return;
-    } else {
+    if (!session_.RefusedWhileConverting(*this)) {
+        if (session_.SetOutputFolder(folder)) return;
         ShowMessage(texts::kOutputFolderTooLong);
     }
     const QSignalBlocker quiet(controls_.outputFolderBox);
@@ -339,11 +348,9 @@ void MainDialog::OutputFolderEdited(const QString& text) {
 }
 
 void MainDialog::ChooseOverwriteRule() {
-    if (CurrentRunState() == model::RunState::Converting) {
-        ShowMessage(model::texts::kStopConverting);
-        return;
-    }
-    OverwriteDialog(session_.GetSettings(), [this] { session_.SaveSettings(); }, this).exec();
+    if (session_.RefusedWhileConverting(*this)) return;
+    OverwriteDialog(session_.GetSettings().OverWriteType, [this](int rule) { session_.SetOverwriteRule(rule); }, this)
+        .exec();
 }
 
 void MainDialog::ShowVideoInformation() {
@@ -357,10 +364,7 @@ void MainDialog::SetOutputFileName() {
     const int row = SelectedRow();
     if (!session_.Jobs().IsValidIndex(row)) return;
     // The runner reads the output paths: they stay as they are during a run.
-    if (session_.Runner().Running()) {
-        ShowMessage(model::texts::kStopConverting);
-        return;
-    }
+    if (session_.RefusedWhileConverting(*this)) return;
     StopPreview();
     OutputNameDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;

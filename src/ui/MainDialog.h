@@ -1,23 +1,23 @@
 // The converter's one window: a borderless, fixed-size 720 x 540 skinned
 // dialog, centred on the screen, run modally by the application. It is a
-// command table plus wiring: the commands run on the Qt-free session, and the
-// window is the session's CommandHost, RunHost and PreviewHost.
+// command table plus wiring: the commands run on the Qt-free session, the
+// window is its CommandHost, and it shows the events of the session's run
+// and preview.
 //
-// Threads: the window lives on the user-interface thread. The conversion
-// thread reaches it only through the RunHost entries, each carried out on the
-// user-interface thread while the conversion thread waits (UiThread.h).
+// Threads: the window lives on the user-interface thread. Events published
+// on other threads reach it in one place, OnUiThread (UiThread.h), in the
+// order they were published.
 #pragma once
 
 #include <QDialog>
 #include <QStringList>
-#include <QTimer>
 
 #include <atomic>
 #include <optional>
 
 #include "app/ConverterSession.h"
-#include "engine/PreviewHost.h"
-#include "engine/RunHost.h"
+#include "engine/PreviewEvents.h"
+#include "engine/RunEvents.h"
 #include "model/CommandHost.h"
 #include "ui/MainDialogControls.h"
 #include "ui/ProfilePanelView.h"
@@ -34,10 +34,7 @@ namespace ui {
 
 class IdentifyProgress;
 
-class MainDialog : public QDialog,
-                   public model::CommandHost,
-                   public engine::RunHost,
-                   public engine::PreviewHost {
+class MainDialog : public QDialog, public model::CommandHost {
     Q_OBJECT
 
 public:
@@ -72,27 +69,9 @@ public:
     std::vector<std::string> ChooseFiles(model::FileDialogKind kind) override;
     std::optional<model::DvdSelection> ChooseDvdTitle() override;
 
-    // engine::RunHost, mostly the conversion thread (RunHost.h).
-    void SelectRow(int index) override;
-    bool AskOkCancel(const std::string& question, const std::string& caption) override;
-    void StartProgressTimer() override;
-    void StopProgressTimer() override;
-    bool ShutdownWanted() override;
-    void SetJobProgress(int percent) override;
-    void SetRunProgress(int percent) override;
-
-    // engine::PreviewHost, user-interface thread (SelectRow, SelectedRow and
-    // ShowMessage above serve it too).
-    engine::PlayerWindowFacts PlayerWindow() override;
-    void SetPlayerPaused(bool paused) override;
-    void SetPlayButtonToggled(bool toggled) override;
-    void ShowRowSettings(int row) override;
-    void StartPreviewTimer() override;
-    void StopPreviewTimer() override;
-    double PositionSliderPos() override;
-    double PositionSliderMaximum() override;
-    void SetPositionSliderPos(double seconds) override;
-    engine::SliderRange RangeSliderSelection() override;
+    // The run's and the preview's events, on the user-interface thread.
+    void ShowRunEvent(const engine::RunEvent& event);
+    void ShowPreviewEvent(const engine::PreviewEvent& event);
 
     // The handlers of the command table.
     void ExitProgram();
@@ -108,7 +87,6 @@ public:
     void StopPlaying();
     void PlayPrevious();
     void PlayNext();
-    void GuardOnly();
     void SaveProfileAs();
     void LoadProfile();
     void OpenProject();
@@ -139,16 +117,21 @@ private:
     void ProfileChosen(int index);
     // Asks "Exit anyway?"; true for OK.
     bool ConfirmExit();
-    // Ends a run that is still alive without waiting on its calls to this
-    // window, which are answered at once from now on.
+    // Ends a run that is still alive; its question is answered at once
+    // from now on, and its last messages are not shown.
     void EndRunForClosing();
+    void ShowRunEnd(const engine::RunEnded& ended);
+    void AskOverwrite(const engine::OverwriteQuestion& asked);
+    void PlayNeighbour(int step);
+    void SeekTo();
+    engine::PlayerWindowFacts PlayerWindow() const;
+    // Shows the pause marker, or the colour key again.
+    void SetPlayerPaused(bool paused);
 
     app::ConverterSession session_;
     MainDialogControls controls_;
     ProfilePanelView panelView_;
     WindowDrag drag_;
-    QTimer progressTimer_;   // timer 12
-    QTimer previewTimer_;    // timer 1
     QStringList outsideFiles_;   // what the next file dialog returns instead of showing
     IdentifyProgress* pendingProgress_ = nullptr;   // while AddFiles runs
     QStringList droppedMeanwhile_;   // files dropped while AddFiles runs, added after it

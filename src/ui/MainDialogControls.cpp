@@ -86,7 +86,7 @@ void MakePlayerArea(QWidget& window, MainDialogControls& made) {
 
 }  // namespace
 
-MainDialogControls BuildMainDialogControls(QWidget& window, model::JobList& jobs) {
+MainDialogControls BuildMainDialogControls(QWidget& window, const model::JobList& jobs) {
     MainDialogControls made;
     MakeImageButtons(window, made);
     made.fileListModel = std::make_unique<FileListModel>(jobs);

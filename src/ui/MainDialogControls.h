@@ -47,6 +47,6 @@ struct MainDialogControls {
 
 // Makes every control of the dialog `window` at its place. The file list
 // shows `jobs`; its context commands are posted to `window`.
-MainDialogControls BuildMainDialogControls(QWidget& window, model::JobList& jobs);
+MainDialogControls BuildMainDialogControls(QWidget& window, const model::JobList& jobs);
 
 }  // namespace ui

@@ -1,6 +1,8 @@
-// The main dialog as the session's CommandHost, the runner's RunHost and the
-// preview player's PreviewHost.
+// The main dialog as the session's CommandHost, and what it shows of the
+// session's run and preview events.
 #include <QCheckBox>
+
+#include <variant>
 
 #include "controls/BitmapSlider.h"
 #include "controls/FlatComboBox.h"
@@ -9,21 +11,21 @@
 #include "controls/ToggleBitmapButton.h"
 #include "engine/ConversionState.h"
 #include "platform/MessageBox.h"
+#include "platform/Overloaded.h"
+#include "ui/DvdDialog.h"
 #include "ui/FileDialogs.h"
 #include "ui/FileListView.h"
 #include "ui/IdentifyProgress.h"
-#include "ui/DvdDialog.h"
 #include "ui/MainDialog.h"
 #include "ui/PlayerWindow.h"
-#include "ui/UiThread.h"
 
 namespace ui {
 
 // ---- model::CommandHost ----
 
-model::RunState MainDialog::CurrentRunState() { return engine::GetRunState(session_.State()); }
+model::RunState MainDialog::CurrentRunState() { return session_.CurrentRunState(); }
 
-void MainDialog::StopPreview() { session_.Player().StopPlayback(); }
+void MainDialog::StopPreview() { session_.StopPlaying(); }
 
 void MainDialog::ShowMessage(const std::string& text) {
     // Messages of a run that ends because the window closes are not shown.
@@ -54,42 +56,57 @@ std::optional<model::DvdSelection> MainDialog::ChooseDvdTitle() {
     return dialog.Choose();
 }
 
-// ---- engine::RunHost: called by the conversion thread, run here ----
+// ---- the run's events ----
 
-void MainDialog::SelectRow(int index) {
-    OnThreadOf(*this, [this, index] { controls_.fileList->SelectRow(index); });
+void MainDialog::ShowRunEvent(const engine::RunEvent& event) {
+    std::visit(platform::Overloaded{
+                   [](const engine::RunStarted&) {},
+                   [this](const engine::JobStarted& started) { controls_.fileList->SelectRow(started.index); },
+                   [this](const engine::RunProgress& progress) {
+                       if (progress.runPercent) controls_.runProgress->setValue(*progress.runPercent);
+                       if (progress.jobPercent) controls_.jobProgress->setValue(*progress.jobPercent);
+                   },
+                   [this](const engine::OverwriteQuestion& asked) { AskOverwrite(asked); },
+                   [](const engine::JobEnded&) {},
+                   [this](const engine::RunEnded& ended) { ShowRunEnd(ended); },
+               },
+               event);
 }
 
-bool MainDialog::AskOkCancel(const std::string& question, const std::string& caption) {
-    return OnThreadOf(*this, [&] {
-        return !closing_ && platform::ShowMessage(question, platform::MessageButtons::OkCancel, caption) ==
-                                platform::MessageAnswer::Ok;
-    });
+void MainDialog::AskOverwrite(const engine::OverwriteQuestion& asked) {
+    asked.Answer(!closing_ &&
+                 platform::ShowMessage(asked.question, platform::MessageButtons::OkCancel, asked.caption) ==
+                     platform::MessageAnswer::Ok);
 }
 
-void MainDialog::StartProgressTimer() {
-    OnThreadOf(*this, [this] { progressTimer_.start(); });
+void MainDialog::ShowRunEnd(const engine::RunEnded& ended) {
+    if (closing_) return;
+    if (!ended.summary.refused && controls_.shutdownBox->isChecked()) {
+        session_.PowerOff();
+        return;
+    }
+    ShowMessage(ended.message);
 }
 
-void MainDialog::StopProgressTimer() {
-    OnThreadOf(*this, [this] { progressTimer_.stop(); });
+// ---- the preview's events ----
+
+void MainDialog::ShowPreviewEvent(const engine::PreviewEvent& event) {
+    std::visit(platform::Overloaded{
+                   [this](const engine::PlaybackStarted&) { controls_.playButton->SetToggle(true); },
+                   [this](const engine::PlaybackPaused&) { controls_.playButton->SetToggle(false); },
+                   [this](const engine::PlaybackResumed&) { controls_.playButton->SetToggle(true); },
+                   [this](const engine::PlaybackPosition& position) {
+                       controls_.positionSlider->SetPos(position.seconds);
+                   },
+                   [this](const engine::PlaybackEnded&) {
+                       controls_.playButton->SetToggle(false);
+                       SetPlayerPaused(false);
+                   },
+               },
+               event);
 }
 
-bool MainDialog::ShutdownWanted() {
-    return OnThreadOf(*this, [this] { return !closing_ && controls_.shutdownBox->isChecked(); });
-}
-
-void MainDialog::SetJobProgress(int percent) {
-    OnThreadOf(*this, [this, percent] { controls_.jobProgress->setValue(percent); });
-}
-
-void MainDialog::SetRunProgress(int percent) {
-    OnThreadOf(*this, [this, percent] { controls_.runProgress->setValue(percent); });
-}
-
-// ---- engine::PreviewHost ----
-
-engine::PlayerWindowFacts MainDialog::PlayerWindow() {
+engine::PlayerWindowFacts MainDialog::PlayerWindow() const {
     const QWidget& player = *controls_.playerWindow;
     return {static_cast<unsigned long>(player.winId()), player.width(), player.height()};
 }
@@ -98,28 +115,6 @@ void MainDialog::SetPlayerPaused(bool paused) {
     // With no engine left to draw, the colour key also covers its last frame.
     if (!paused && !engine::IsEngineRunning()) controls_.playerWindow->Clear();
     else controls_.playerWindow->SetPaused(paused);
-}
-
-void MainDialog::SetPlayButtonToggled(bool toggled) { controls_.playButton->SetToggle(toggled); }
-
-void MainDialog::ShowRowSettings(int row) {
-    SelectRow(row);
-    panelView_.Commands().RefreshFromJob(row);
-}
-
-void MainDialog::StartPreviewTimer() { previewTimer_.start(); }
-
-void MainDialog::StopPreviewTimer() { previewTimer_.stop(); }
-
-double MainDialog::PositionSliderPos() { return controls_.positionSlider->GetPos(); }
-
-double MainDialog::PositionSliderMaximum() { return controls_.positionSlider->GetRangeMax(); }
-
-void MainDialog::SetPositionSliderPos(double seconds) { controls_.positionSlider->SetPos(seconds); }
-
-engine::SliderRange MainDialog::RangeSliderSelection() {
-    const auto [low, high] = controls_.rangeSlider->GetSelection();
-    return {low, high};
 }
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "model/Settings.h"
+
 namespace ui {
 namespace {
 
@@ -21,10 +23,9 @@ constexpr RuleButton kRuleButtons[] = {
 
 }  // namespace
 
-OverwriteDialog::OverwriteDialog(model::Settings& settings, std::function<void()> save, QWidget* parent)
+OverwriteDialog::OverwriteDialog(int rule, std::function<void(int)> choose, QWidget* parent)
     : SmallDialog(parent, "Output File Overwrite", 168, 102),
-      settings_(settings),
-      save_(std::move(save)),
+      choose_(std::move(choose)),
       choices_(new QButtonGroup(this)) {
     auto* group = new QGroupBox(QStringLiteral("Output file overwtite type"), this);
     group->setGeometry(Units().Rect(7, 7, 153, 64));
@@ -33,7 +34,7 @@ OverwriteDialog::OverwriteDialog(model::Settings& settings, std::function<void()
         button->setGeometry(Units().Rect(entry.x, entry.y, entry.width, entry.height));
         choices_->addButton(button, entry.rule);
     }
-    if (QAbstractButton* current = choices_->button(settings_.OverWriteType)) current->setChecked(true);
+    if (QAbstractButton* current = choices_->button(rule)) current->setChecked(true);
     AddOkButton(53, 79, 50, 14);
     AddCancelButton(105, 79, 50, 14);
 }
@@ -41,10 +42,7 @@ OverwriteDialog::OverwriteDialog(model::Settings& settings, std::function<void()
 int OverwriteDialog::Choice() const { return choices_->checkedId(); }
 
 void OverwriteDialog::accept() {
-    if (Choice() > 0) {
-        settings_.OverWriteType = Choice();
-        save_();
-    }
+    if (Choice() > 0) choose_(Choice());
     QDialog::accept();
 }
 

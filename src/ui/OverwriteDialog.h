@@ -1,10 +1,9 @@
 // "Output File Overwrite": which rule applies when an output file exists.
-// OK stores the choice in the settings and saves them; Cancel changes nothing.
+// OK hands the chosen rule on; Cancel changes nothing.
 #pragma once
 
 #include <functional>
 
-#include "model/Settings.h"
 #include "ui/SmallDialog.h"
 
 class QButtonGroup;
@@ -13,8 +12,8 @@ namespace ui {
 
 class OverwriteDialog : public SmallDialog {
 public:
-    // `save` writes the settings file.
-    OverwriteDialog(model::Settings& settings, std::function<void()> save, QWidget* parent);
+    // Shows `rule` (model::OverwriteRule); OK calls `choose` with the rule chosen.
+    OverwriteDialog(int rule, std::function<void(int)> choose, QWidget* parent);
 
     // The rule the buttons show: 1, 2 or 3 (model::OverwriteRule).
     int Choice() const;
@@ -23,8 +22,7 @@ public:
     void accept() override;
 
 private:
-    model::Settings& settings_;
-    std::function<void()> save_;
+    std::function<void(int)> choose_;
     QButtonGroup* choices_;
 };
 

@@ -3,18 +3,40 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "controls/BitmapSlider.h"
 #include "controls/FlatComboBox.h"
 #include "controls/PropertyListBox.h"
 #include "controls/PropertyMessages.h"
 #include "controls/RangeSlider.h"
-#include "engine/JobRefusal.h"
 #include "model/ModelTexts.h"
 #include "model/Presets.h"
 
 namespace ui {
 namespace {
+
+// How the list edits a row of each kind; a kind not named here gets the
+// "..." button alone.
+struct KindEditor {
+    std::int32_t kind;
+    controls::PropertyEditor editor;
+};
+
+constexpr KindEditor kKindEditors[] = {
+    {model::kComboProperty, controls::PropertyEditor::Combo},
+    {model::kEditProperty, controls::PropertyEditor::Edit},
+    {model::kColourProperty, controls::PropertyEditor::Colour},
+    {model::kFontProperty, controls::PropertyEditor::Font},
+    {model::kFileProperty, controls::PropertyEditor::File},
+};
+
+controls::PropertyRow ListRow(const model::PropertyItem& item) {
+    const auto found = std::ranges::find(kKindEditors, item.kind, &KindEditor::kind);
+    const controls::PropertyEditor editor =
+        found == std::end(kKindEditors) ? controls::PropertyEditor::Other : found->editor;
+    return {item.name, item.value, editor, item.choices, item.listOnly != 0};
+}
 
 using Handler = void (model::PanelCommands::*)();
 
@@ -38,8 +60,17 @@ ProfilePanelView::ProfilePanelView(const MainDialogControls& controls, app::Conv
     : controls_(controls),
       session_(session),
       rows_(session.Panel().rows),
-      commands_(session.Panel(), session.Jobs(), session.LastSelectedRow(), host, *this,
-                [](const model::Job& job) { return engine::JobRefusal(job); }) {}
+      commands_(session.AttachPanel(host, *this)) {
+    edits_ = QObject::connect(controls_.profilePanel, &controls::PropertyListBox::ValueEdited,
+                              [this](int index, const std::string& value) { ValueEdited(index, value); });
+}
+
+// The list outlives the view, as the window's child.
+ProfilePanelView::~ProfilePanelView() { QObject::disconnect(edits_); }
+
+void ProfilePanelView::ValueEdited(int index, const std::string& value) {
+    if (index >= 0 && index < static_cast<int>(shown_.size())) rows_[shown_[index]].value = value;
+}
 
 bool ProfilePanelView::HandleMessage(QEvent::Type type) {
     const auto found = std::ranges::find(kMessageHandlers, static_cast<int>(type), &MessageHandler::message);
@@ -57,16 +88,23 @@ void ProfilePanelView::ShowPanelChange(const model::PanelChange& change) {
         controls_.profileBox->setCurrentIndex(model::kCustomProfileIndex);
     }
     commands_.ShowPanelChange(change);
+    // A loaded profile whose format has no layout of its own changes the
+    // shown rows in place, without a new layout.
+    RepaintRows();
 }
 
 void ProfilePanelView::ShowRows(model::PanelLayout layout) {
     controls::PropertyListBox& list = *controls_.profilePanel;
     list.clear();
     shown_ = model::LayoutRows(layout);
-    for (const model::ProfileRow row : shown_) list.AddItem(&rows_[row]);
+    for (const model::ProfileRow row : shown_) list.AddItem(ListRow(rows_[row]));
 }
 
-void ProfilePanelView::RepaintRows() { controls_.profilePanel->viewport()->update(); }
+void ProfilePanelView::RepaintRows() {
+    controls::PropertyListBox& list = *controls_.profilePanel;
+    for (int index = 0; index < static_cast<int>(shown_.size()); ++index)
+        list.SetItem(index, ListRow(rows_[shown_[index]]));
+}
 
 void ProfilePanelView::SelectProfileEntry(int index) {
     const QSignalBlocker quiet(controls_.profileBox);
@@ -86,11 +124,11 @@ void ProfilePanelView::SetPositionRange(double maximum) { controls_.positionSlid
 
 void ProfilePanelView::SetPosition(double seconds) { controls_.positionSlider->SetPos(seconds); }
 
-void ProfilePanelView::SetPlaySpan(double start, double end) { session_.Player().SetPlaySpan({start, end}); }
+void ProfilePanelView::SetPlaySpan(double start, double end) { session_.SetPlaySpan(start, end); }
 
-void ProfilePanelView::SetPlayClipped(bool clipped) { session_.Player().SetPlayClipped(clipped); }
+void ProfilePanelView::SetPlayClipped(bool clipped) { session_.SetPlayClipped(clipped); }
 
-void ProfilePanelView::SendEngineStop() { session_.Exchange().SendStop(); }
+void ProfilePanelView::SendEngineStop() { session_.SendEngineStop(); }
 
 void ProfilePanelView::MarkJob(int jobRow, const std::string& reason) {
     controls_.fileListModel->SetRowProblem(jobRow, reason);

@@ -1,13 +1,16 @@
 // The window's side of the profile panel: the panel commands' rows shown in
 // the property list, the sliders, the profile box and the file list's marks.
-// The window forwards the property list's and the range slider's events and
-// the file list's clicks here.
+// The list shows copies of the shown rows; a value the user edits there is
+// written back into its row here. The window forwards the property list's
+// and the range slider's events and the file list's clicks here.
 // User-interface thread only.
 #pragma once
 
 #include <QEvent>
+#include <QMetaObject>
 
 #include <span>
+#include <string>
 
 #include "app/ConverterSession.h"
 #include "model/PanelCommands.h"
@@ -19,6 +22,7 @@ class ProfilePanelView final : public model::PanelView {
 public:
     // All three must outlive the view; `host` is the window.
     ProfilePanelView(const MainDialogControls& controls, app::ConverterSession& session, model::CommandHost& host);
+    ~ProfilePanelView() override;
 
     model::PanelCommands& Commands() { return commands_; }
 
@@ -44,11 +48,14 @@ public:
     void MarkRows(const model::JobProblems& problems) override;
 
 private:
+    void ValueEdited(int index, const std::string& value);
+
     const MainDialogControls& controls_;
     app::ConverterSession& session_;
     model::ProfileRows& rows_;
     std::span<const model::ProfileRow> shown_;   // the list's rows, top to bottom (a layout table)
-    model::PanelCommands commands_;
+    model::PanelCommands& commands_;
+    QMetaObject::Connection edits_;
 };
 
 }  // namespace ui

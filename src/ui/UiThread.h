@@ -1,27 +1,23 @@
-// Runs a call on the thread of a Qt object and waits for its result: at once
-// when the caller is that thread, otherwise through a blocking queued call.
-// The object's thread must not wait for the caller meanwhile.
+// Moves a call onto the thread of a Qt object: at once when the caller is
+// that thread, otherwise queued to it without waiting. Queued calls run in
+// the order they were made, and not at all once the object is gone.
 #pragma once
 
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
 
-#include <type_traits>
+#include <utility>
 
 namespace ui {
 
 template <typename Call>
-auto OnThreadOf(QObject& context, Call call) -> std::invoke_result_t<Call> {
-    using Result = std::invoke_result_t<Call>;
-    if (QThread::currentThread() == context.thread()) return call();
-    if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(&context, call, Qt::BlockingQueuedConnection);
-    } else {
-        Result result{};
-        QMetaObject::invokeMethod(&context, call, Qt::BlockingQueuedConnection, &result);
-        return result;
+void OnUiThread(QObject& context, Call call) {
+    if (QThread::currentThread() == context.thread()) {
+        call();
+        return;
     }
+    QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
 }
 
 }  // namespace ui

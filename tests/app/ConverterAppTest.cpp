@@ -25,7 +25,7 @@ public:
     void SetDialogColours(Rgb background, Rgb text) override { colours = {background, text}; }
     void RunMainDialog(ConverterApp& application) override {
         ++dialogRuns;
-        dialogSawOutputPath = application.GetSettings().OutputPath;
+        dialogSawOutputPath = application.GetSettings().outputFolder;
     }
 
     std::vector<std::string> messages;
@@ -106,7 +106,7 @@ TEST_F(ConverterAppTest, AnExchangeFolderThatCannotBeTrustedIsNamedAndKeepsTheWi
 
 TEST_F(ConverterAppTest, SaveSettingsWritesChangesToTheFile) {
     ConverterApp application(home.Path().string(), home.Slash());
-    application.GetSettings().OutputPath = "/srv/converted";
+    application.GetSettings().outputFolder = "/srv/converted";
     application.GetSettings().OverWriteType = model::AskBeforeOverwrite;
     ASSERT_TRUE(application.SaveSettings());
     EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=2\nOutputPath=/srv/converted\n");

@@ -71,7 +71,7 @@ TEST_F(SettingsTest, StartReadsAndWritesBackTheSettings) {
         if (c.fileBefore) WriteText(file, *c.fileBefore);
         Start();
         EXPECT_EQ(settings.OverWriteType, c.overWriteType) << c.name;
-        EXPECT_EQ(settings.OutputPath, c.outputPath) << c.name;
+        EXPECT_EQ(settings.outputFolder, c.outputPath) << c.name;
         EXPECT_EQ(ReadText(file), c.fileAfter) << c.name;
     }
 }
@@ -80,13 +80,13 @@ TEST_F(SettingsTest, LongOutputPathIsCutTo255Characters) {
     const std::string longPath = "/" + std::string(299, 'p');
     WriteText(file, "[GENERAL]\nOutputPath=" + longPath + "\n");
     LoadSettings(settings, file);
-    EXPECT_EQ(settings.OutputPath, longPath.substr(0, 255));
+    EXPECT_EQ(settings.outputFolder, longPath.substr(0, 255));
 }
 
 TEST_F(SettingsTest, UnwritableFileFailsQuietlyAndKeepsTheValues) {
-    settings.OutputPath = "/x";
+    settings.outputFolder = "/x";
     EXPECT_FALSE(SaveSettings(settings, (folder / "missing" / "zelvane5.ini").string()));
-    EXPECT_EQ(settings.OutputPath, "/x");
+    EXPECT_EQ(settings.outputFolder, "/x");
 }
 
 TEST_F(SettingsTest, OnlyARegularFileIsReadOrWritten) {
@@ -94,7 +94,7 @@ TEST_F(SettingsTest, OnlyARegularFileIsReadOrWritten) {
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     EXPECT_FALSE(LoadSettings(settings, file));
     EXPECT_EQ(settings.OverWriteType, OverwriteExisting);
-    EXPECT_EQ(settings.OutputPath, "/home/u/Videos");
+    EXPECT_EQ(settings.outputFolder, "/home/u/Videos");
     EXPECT_FALSE(SaveSettings(settings, file));
     EXPECT_TRUE(std::filesystem::is_fifo(file));
 

@@ -10,6 +10,7 @@
 namespace {
 
 using controls::RgbColour;
+using Editor = controls::PropertyEditor;
 
 // Answers every dialog with what the test set, remembering how it was asked.
 struct FakeDialogs : controls::PropertyDialogs {
@@ -41,10 +42,11 @@ protected:
         dialogs = owned.get();
         list.SetDialogs(std::move(owned));
         Show({
-            {"Back colour", "RGB(10,20,30)", model::kColourProperty, "", 0},
-            {"Caption font", "DejaVu Sans", model::kFontProperty, "", 0},
-            {"Logo", "/home/user/art/logo.gif", model::kFileProperty, "", 0},
-            {"Split", "no", model::kComboProperty, "no|yes|", 1},
+            {"Back colour", "RGB(10,20,30)", Editor::Colour, "", false},
+            {"Caption font", "DejaVu Sans", Editor::Font, "", false},
+            {"Logo", "/home/user/art/logo.gif", Editor::File, "", false},
+            {"Split", "no", Editor::Combo, "no|yes|", true},
+            {"Overlay", "top", Editor::Other, "", false},
         });
     }
 
@@ -73,6 +75,8 @@ TEST_F(PropertyListBrowse, ChosenColourIsStoredAsRgbText) {
     Browse(0);
     EXPECT_EQ(dialogs->askedColour, (RgbColour{10, 20, 30}));
     EXPECT_EQ(rows[0].value, "RGB(200,100,0)");
+    EXPECT_EQ(list.Item(0)->value, "RGB(200,100,0)");
+    EXPECT_EQ(edits, (Edits{{0, "RGB(200,100,0)"}}));
     EXPECT_FALSE(BrowseButton()->isVisible());
     EXPECT_TRUE(parent.Messages().empty());
 }
@@ -87,6 +91,7 @@ TEST_F(PropertyListBrowse, ChosenFaceAndFileAreStored) {
     Browse(2);
     EXPECT_EQ(dialogs->askedFolder, "/home/user/art");
     EXPECT_EQ(rows[2].value, "/tmp/other.gif");
+    EXPECT_EQ(edits, (Edits{{1, "DejaVu Serif"}, {2, "/tmp/other.gif"}}));
     EXPECT_TRUE(parent.Messages().empty());
 }
 
@@ -94,12 +99,27 @@ TEST_F(PropertyListBrowse, CancelledDialogChangesNothingAndKeepsTheButton) {
     for (int row : {0, 1, 2}) {
         const std::string before = rows[row].value;
         Browse(row);
-        EXPECT_EQ(rows[row].value, before);
+        EXPECT_EQ(list.Item(row)->value, before);
         EXPECT_TRUE(BrowseButton()->isVisible());
     }
-    rows[0].value = "blue";
+    EXPECT_TRUE(edits.empty());
+    SetValue(0, "blue");
     Browse(0);
     EXPECT_EQ(dialogs->askedColour, (RgbColour{0, 0, 0}));
+}
+
+// A kind the list does not know still shows the button, which opens nothing.
+TEST_F(PropertyListBrowse, RowOfAnUnknownEditorShowsTheButtonThatOpensNoDialog) {
+    dialogs->colour = RgbColour{1, 2, 3};
+    dialogs->face = "DejaVu Serif";
+    dialogs->file = "/tmp/other.gif";
+    Browse(4);
+    EXPECT_FALSE(dialogs->askedColour);
+    EXPECT_EQ(dialogs->fontAsked, 0);
+    EXPECT_FALSE(dialogs->askedFolder);
+    EXPECT_EQ(list.Item(4)->value, "top");
+    EXPECT_TRUE(edits.empty());
+    EXPECT_TRUE(BrowseButton()->isVisible());
 }
 
 }  // namespace

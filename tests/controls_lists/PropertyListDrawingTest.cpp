@@ -12,8 +12,7 @@
 
 namespace {
 
-using model::kComboProperty;
-using model::kEditProperty;
+using Editor = controls::PropertyEditor;
 
 TEST(PropertyListGeometry, GripReachesFivePixelsEitherSideOfTheSplitter) {
     for (int offset = -5; offset <= 5; ++offset) EXPECT_TRUE(controls::IsOnSplitterGrip(150 + offset, 150)) << offset;
@@ -66,10 +65,10 @@ class PropertyListDrawing : public testing_support::PropertyListFixture {
 protected:
     void SetUp() override {
         Show({
-            {"Clip video", "no", kComboProperty, "no|yes|", 1},
-            {"Start time", "00:00:00.00", kEditProperty, "", 0},
-            {"VIDEO size", "320x240", kComboProperty, "320x240|", 0},
-            {"Audio codec", "AAC", kComboProperty, "AAC|", 1},
+            {"Clip video", "no", Editor::Combo, "no|yes|", true},
+            {"Start time", "00:00:00.00", Editor::Edit, "", false},
+            {"VIDEO size", "320x240", Editor::Combo, "320x240|", false},
+            {"Audio codec", "AAC", Editor::Combo, "AAC|", true},
         });
     }
 
@@ -171,7 +170,7 @@ TEST_F(PropertyListDrawing, RefusedValueIsMarkedWithItsReasonAsTheValueCellsTool
 
     list.SetRowProblem(3, "refused");
     list.clear();
-    list.AddItem(&rows[3]);
+    list.AddItem(rows[3]);
     EXPECT_EQ(list.RowProblem(0), "");
 }
 

@@ -15,8 +15,7 @@ using controls::MSG_CLIP_TIME_CHANGED;
 using controls::MSG_CLIP_VIDEO_CHANGED;
 using controls::MSG_OUTPUT_FORMAT_CHANGED;
 using controls::MSG_PROPERTY_CHANGED;
-using model::kComboProperty;
-using model::kEditProperty;
+using Editor = controls::PropertyEditor;
 using Messages = std::vector<int>;
 using Entries = std::vector<std::string>;
 
@@ -24,14 +23,14 @@ class PropertyListEditing : public testing_support::PropertyListFixture {
 protected:
     void SetUp() override {
         Show({
-            {"Clip video", "no", kComboProperty, "no|yes|", 1},
-            {"Start time", "00:00:00.00", kEditProperty, "", 0},
-            {"End time", "00:02:00.00", kEditProperty, "", 0},
-            {"Output format", "mp4", kComboProperty, "mp4|mp3|", 1},
-            {"Split", "no", kComboProperty, "no|100M|", 0},
-            {"Video bitrate", "768", kComboProperty, "512|1200|1500|2500|", 0},
-            {"Audio codec", "aac", kComboProperty, "AAC|", 1},
-            {"Audio sample", "8|16|24|", kComboProperty, "8|16|24|", 1},
+            {"Clip video", "no", Editor::Combo, "no|yes|", true},
+            {"Start time", "00:00:00.00", Editor::Edit, "", false},
+            {"End time", "00:02:00.00", Editor::Edit, "", false},
+            {"Output format", "mp4", Editor::Combo, "mp4|mp3|", true},
+            {"Split", "no", Editor::Combo, "no|100M|", false},
+            {"Video bitrate", "768", Editor::Combo, "512|1200|1500|2500|", false},
+            {"Audio codec", "aac", Editor::Combo, "AAC|", true},
+            {"Audio sample", "8|16|24|", Editor::Combo, "8|16|24|", true},
         });
     }
 
@@ -40,7 +39,7 @@ protected:
 };
 
 TEST_F(PropertyListEditing, ComboHoldsTheChoicesBeforeEachBarAndSelectsTheValueWhateverItsCase) {
-    rows[7].value = "16";
+    SetValue(7, "16");
     ClickValue(7);
     ASSERT_TRUE(Combo());
     EXPECT_EQ(ComboEntries(), (Entries{"8", "16", "24"}));
@@ -55,7 +54,7 @@ TEST_F(PropertyListEditing, ComboHoldsTheChoicesBeforeEachBarAndSelectsTheValueW
 }
 
 TEST_F(PropertyListEditing, ListOnlyComboCannotBeTypedInAndShowsNoValueOutsideItsChoices) {
-    rows[3].value = "avi";
+    SetValue(3, "avi");
     ClickValue(3);
     EXPECT_FALSE(Combo()->isEditable());
     EXPECT_EQ(Combo()->currentIndex(), -1);
@@ -63,7 +62,7 @@ TEST_F(PropertyListEditing, ListOnlyComboCannotBeTypedInAndShowsNoValueOutsideIt
 }
 
 TEST_F(PropertyListEditing, EditableComboShowsAValueOutsideItsChoicesAsItsText) {
-    rows[5].value = "900";
+    SetValue(5, "900");
     ClickValue(5);
     EXPECT_TRUE(Combo()->isEditable());
     EXPECT_EQ(Combo()->currentIndex(), -1);
@@ -87,7 +86,8 @@ TEST_F(PropertyListEditing, PickedChoiceIsStoredBeforeTheMessagesArePostedInOrde
         ClickValue(c.row);
         PickNext();
         EXPECT_EQ(rows[c.row].value, c.picked);
-        EXPECT_EQ(parent.Messages(), c.messages) << rows[c.row].name;
+        EXPECT_EQ(list.Item(c.row)->value, c.picked);
+        EXPECT_EQ(parent.Messages(), c.messages) << rows[c.row].caption;
         for (const auto& received : parent.received) EXPECT_EQ(received.watchedValue, c.picked);
     }
 }
@@ -98,6 +98,7 @@ TEST_F(PropertyListEditing, TypingIntoAnEditableComboStoresEachKeystrokeAndPosts
     Combo()->lineEdit()->selectAll();
     QTest::keyClicks(Combo(), "64");
     EXPECT_EQ(rows[5].value, "64");
+    EXPECT_EQ(edits, (Edits{{5, "6"}, {5, "64"}}));
     EXPECT_EQ(parent.Messages(), (Messages{MSG_PROPERTY_CHANGED, MSG_PROPERTY_CHANGED}));
     EXPECT_EQ(parent.received[0].watchedValue, "64");  // delivered after both keys: the record holds the last text
 
@@ -119,7 +120,7 @@ TEST_F(PropertyListEditing, EditBoxStoresTheTextAsTypedAndPostsOnlyCompleteClipT
         {2, "00-01-02.50", 0},
     };
     for (const Case& c : cases) {
-        rows[c.row].value.clear();
+        SetValue(c.row, "");
         parent.received.clear();
         ClickValue(c.row);
         ASSERT_TRUE(EditBox());
@@ -132,6 +133,27 @@ TEST_F(PropertyListEditing, EditBoxStoresTheTextAsTypedAndPostsOnlyCompleteClipT
         }
         EXPECT_EQ(parent.Messages(), Messages(c.clipTimeMessages, MSG_CLIP_TIME_CHANGED)) << c.typed;
     }
+}
+
+// The caller puts its own value into the row while the user types (a clip
+// time taken up by the window): the edit box stays open with the typed text.
+TEST_F(PropertyListEditing, ReplacingTheEditedRowLeavesTheOpenEditorAlone) {
+    ClickValue(1);
+    ASSERT_TRUE(EditBox());
+    EditBox()->selectAll();
+    QTest::keyClicks(EditBox(), "00:00:05.00");
+    edits.clear();
+
+    list.SetItem(1, {"Start time", "00:00:06.00", Editor::Edit, "", false});
+    EXPECT_EQ(list.Item(1)->value, "00:00:06.00");
+    EXPECT_TRUE(EditBox()->isVisible());
+    EXPECT_TRUE(EditBox()->hasFocus());
+    EXPECT_EQ(EditBox()->text(), "00:00:05.00");
+    EXPECT_TRUE(edits.empty());
+
+    QTest::keyClick(EditBox(), Qt::Key_Backspace);
+    EXPECT_EQ(list.Item(1)->value, "00:00:05.0");
+    EXPECT_EQ(edits, (Edits{{1, "00:00:05.0"}}));
 }
 
 TEST_F(PropertyListEditing, OpeningTheEditorOnACompleteTimePostsNothing) {
@@ -148,15 +170,15 @@ TEST_F(PropertyListEditing, ComboDropDownOpensAndAClickedChoiceIsPicked) {
         ClickValue(row);
         Combo()->showPopup();
         QApplication::processEvents();
-        ASSERT_TRUE(Combo()->view()->isVisible()) << rows[row].name;
-        EXPECT_TRUE(Combo()->isVisible()) << rows[row].name;
+        ASSERT_TRUE(Combo()->view()->isVisible()) << rows[row].caption;
+        EXPECT_TRUE(Combo()->isVisible()) << rows[row].caption;
 
         QAbstractItemView& view = *Combo()->view();
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
                           view.visualRect(view.model()->index(1, 0)).center());
         QApplication::processEvents();
-        EXPECT_EQ(rows[row].value, Combo()->itemText(1).toStdString()) << rows[row].name;
-        EXPECT_TRUE(Combo()->isVisible()) << rows[row].name;
+        EXPECT_EQ(rows[row].value, Combo()->itemText(1).toStdString()) << rows[row].caption;
+        EXPECT_TRUE(Combo()->isVisible()) << rows[row].caption;
     }
 }
 
@@ -194,19 +216,18 @@ TEST_F(PropertyListEditing, EditorNeverOutlivesTheRowsItWasOpenedOver) {
     EXPECT_FALSE(Combo()->isVisible());
 
     // The clicked row is gone: a keyboard selection opens nothing.
-    model::PropertyItem only{"Clip video", "no", kComboProperty, "no|yes|", 1};
-    list.AddItem(&only);
+    list.AddItem({"Clip video", "no", Editor::Combo, "no|yes|", true});
     list.setFocus();
     list.setCurrentRow(0);
     QTest::keyClick(&list, Qt::Key_Up);
     QTest::keyClick(&list, Qt::Key_End);
     EXPECT_FALSE(Combo()->isVisible());
-    EXPECT_EQ(only.value, "no");
+    EXPECT_EQ(list.Item(0)->value, "no");
+    EXPECT_TRUE(edits.empty());
 }
 
 TEST_F(PropertyListEditing, ScrollingByTheUserClosesTheCombo) {
-    std::deque<model::PropertyItem> more(30, model::PropertyItem{"Audio volume", "100", kComboProperty, "100|", 0});
-    for (model::PropertyItem& row : more) list.AddItem(&row);
+    for (int extra = 0; extra < 30; ++extra) list.AddItem({"Audio volume", "100", Editor::Combo, "100|", false});
     ClickValue(4);
     ASSERT_TRUE(Combo()->isVisible());
     list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);

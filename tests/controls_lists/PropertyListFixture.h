@@ -1,18 +1,20 @@
 // A property list in a parent window that records the messages the list
-// posts to it, with the rows of the settings panel it is made for.
+// posts to it, with the rows of the settings panel it is made for. The
+// fixture keeps the caller's copy of the rows and writes every edit the list
+// reports into it, as the window does with its own records.
 #pragma once
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
-#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/PropertyListBox.h"
 #include "controls/PropertyMessages.h"
-#include "model/PropertyItem.h"
+#include "controls/PropertyRow.h"
 
 namespace testing_support {
 
@@ -46,7 +48,7 @@ public:
         return messages;
     }
 
-    const model::PropertyItem* watched = nullptr;
+    const controls::PropertyRow* watched = nullptr;
     std::vector<Received> received;
 };
 
@@ -57,16 +59,26 @@ protected:
     PropertyListFixture() {
         parent.resize(kListWidth + 20, 320);
         list.setGeometry(0, 0, kListWidth, 300);
+        QObject::connect(&list, &controls::PropertyListBox::ValueEdited, [this](int row, const std::string& value) {
+            edits.emplace_back(row, value);
+            if (row >= 0 && row < static_cast<int>(rows.size())) rows[static_cast<std::size_t>(row)].value = value;
+        });
     }
 
     // Adds the rows, shows the window and draws it once.
-    void Show(std::deque<model::PropertyItem> items) {
+    void Show(std::vector<controls::PropertyRow> items) {
         rows = std::move(items);
-        for (model::PropertyItem& row : rows) list.AddItem(&row);
+        for (const controls::PropertyRow& row : rows) list.AddItem(row);
         parent.show();
         QApplication::setActiveWindow(&parent);
         QApplication::processEvents();
         list.grab();
+    }
+
+    // Changes the value of `row` in the caller's copy and in the list.
+    void SetValue(int row, const std::string& value) {
+        rows[static_cast<std::size_t>(row)].value = value;
+        list.SetItem(row, rows[static_cast<std::size_t>(row)]);
     }
 
     QPoint ValuePoint(int row) const { return QPoint(list.SplitterPosition() + 40, row * 20 + 10); }
@@ -85,9 +97,12 @@ protected:
         return entries;
     }
 
+    // Declared before the list, which reports into them until it is gone.
+    std::vector<controls::PropertyRow> rows;  // the caller's copy, sized once by Show
+    using Edits = std::vector<std::pair<int, std::string>>;
+    Edits edits;  // every ValueEdited, in order
     MessageRecorder parent;
     controls::PropertyListBox list{&parent};
-    std::deque<model::PropertyItem> rows;  // a deque keeps the records where the list points
 };
 
 }  // namespace testing_support

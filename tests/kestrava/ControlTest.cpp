@@ -16,7 +16,7 @@
 #include "KestravaExchange.h"
 #include "MediaFixtures.h"
 #include "TempFolder.h"
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 
 namespace kestrava_tests {
 namespace {

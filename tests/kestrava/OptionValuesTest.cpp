@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "CommandLine.h"
-#include "EngineError.h"
-#include "Request.h"
-#include "Values.h"
+#include "contract/CommandLine.h"
+#include "contract/EngineError.h"
+#include "contract/Request.h"
+#include "contract/Values.h"
 #include "VideoChain.h"
 
 namespace kestrava {

@@ -7,7 +7,7 @@
 
 #include "EngineRun.h"
 #include "MediaFixtures.h"
-#include "Request.h"
+#include "contract/Request.h"
 #include "TempFolder.h"
 
 namespace kestrava_tests {

@@ -10,7 +10,7 @@
 #include "EngineRun.h"
 #include "MediaFixtures.h"
 #include "TempFolder.h"
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 
 namespace kestrava_tests {
 namespace {

@@ -9,7 +9,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "EngineRun.h"
 #include "FileOutput.h"
 #include "MediaFixtures.h"

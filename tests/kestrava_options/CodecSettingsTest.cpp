@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CodecSettings.h"
-#include "EngineError.h"
-#include "Request.h"
+#include "contract/CodecSettings.h"
+#include "contract/EngineError.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 namespace {

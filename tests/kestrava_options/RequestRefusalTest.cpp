@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Request.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 namespace {
@@ -44,7 +44,7 @@ TEST(RequestRefusalTest, RefusedLinesGiveTheEnginesReason) {
         {std::string(kMp4Job) + " -vf blur=3", "unknown filter \"blur\""},
         {std::string(kMp4Job) + " -srate", "option -srate needs a value"},
         {"-nosound -ovc frameno -of rawaudio -o x.mp3", "no source given"},
-        {"in.avi -nosound -ovc frameno -of lavf -o x.mp4", "nothing to write: both video and audio are disabled"},
+        {"in.avi -nosound -ovc frameno -of lavf -o x.mp4", "both video and audio are disabled: there is nothing to convert"},
         {std::string(kMp4Job) + " -ofps 0.1 -endpos 4.9",
          "-ofps 0.1 is too slow for a span of 4.90 seconds: not one picture would be written"},
     };

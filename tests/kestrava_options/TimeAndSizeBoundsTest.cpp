@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Request.h"
-#include "Values.h"
+#include "contract/Request.h"
+#include "contract/Values.h"
 
 namespace kestrava {
 namespace {

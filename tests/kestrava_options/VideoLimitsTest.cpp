@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Request.h"
+#include "contract/Request.h"
 
 namespace kestrava {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/FileExtensions.h"
 #include "model/TimeText.h"
 
 using namespace model;

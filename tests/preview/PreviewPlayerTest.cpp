@@ -1,11 +1,13 @@
 // The preview player with the fake engine as its engine: what it starts,
-// what it writes into vctrl.dat, and how the window is told.
+// what it writes into vctrl.dat, and what it tells its front end.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <variant>
 
 #include "FileText.h"
 #include "KestravaExchange.h"
@@ -24,34 +26,27 @@ namespace {
 
 constexpr PlayerWindowFacts kWindow{77, 186, 138};
 
-struct RecordingHost final : PreviewHost {
-    PlayerWindowFacts PlayerWindow() override { return kWindow; }
-    void SetPlayerPaused(bool paused) override { playerPaused = paused; }
-    void SetPlayButtonToggled(bool toggled) override { buttonLooks.push_back(toggled); }
-    int SelectedRow() override { return selectedRow; }
-    void SelectRow(int row) override { selectedRow = row; }
-    void ShowRowSettings(int row) override {
-        shownRows.push_back(row);
-        if (player) player->SetPlaySpan({row * 10.0, row * 10.0 + 5.0});
+// The front end's part: what it shows of the player's events, the selected
+// row, and the messages of refused commands.
+struct FrontEnd {
+    void operator()(const PreviewEvent& event) {
+        std::lock_guard lock(mutex);
+        if (std::holds_alternative<PlaybackStarted>(event) || std::holds_alternative<PlaybackResumed>(event))
+            buttonLooks.push_back(true);
+        if (std::holds_alternative<PlaybackPaused>(event) || std::holds_alternative<PlaybackEnded>(event))
+            buttonLooks.push_back(false);
+        if (const auto* position = std::get_if<PlaybackPosition>(&event)) sliderPos = position->seconds;
+        if (std::holds_alternative<PlaybackEnded>(event)) ++ends;
     }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void StartPreviewTimer() override { timerRunning = true; }
-    void StopPreviewTimer() override { timerRunning = false; }
-    double PositionSliderPos() override { return sliderPos; }
-    double PositionSliderMaximum() override { return sliderMaximum; }
-    void SetPositionSliderPos(double seconds) override { sliderPos = seconds; }
-    SliderRange RangeSliderSelection() override { return clip; }
+    std::vector<bool> Looks() {
+        std::lock_guard lock(mutex);
+        return buttonLooks;
+    }
 
-    PreviewPlayer* player = nullptr;
-    bool playerPaused = false;
+    std::mutex mutex;
     std::vector<bool> buttonLooks;
-    int selectedRow = -1;
-    std::vector<int> shownRows;
-    std::vector<std::string> messages;
-    bool timerRunning = false;
+    int ends = 0;
     double sliderPos = 0.0;
-    double sliderMaximum = 100.0;
-    SliderRange clip;
 };
 
 class PreviewPlayerTest : public testing::Test {
@@ -75,7 +70,24 @@ protected:
             job->videoHeight = 480;
             jobs_.Append(std::move(job));
         }
-        host_.player = &player_;
+        player_.Subscribe(std::ref(frontEnd_));
+    }
+
+    void Play(int row) { Refused(player_.PlayOrPause(row, kWindow)); }
+    void PlayNeighbour(int row, int step) {
+        std::string refusal;
+        if (const std::optional<int> target = player_.NeighbourToPlay(step, row, refusal)) {
+            shownRows_.push_back(*target);
+            // Showing the row's settings gives the player that Job's span.
+            player_.SetPlaySpan({*target * 10.0, *target * 10.0 + 5.0});
+            Play(*target);
+        } else {
+            messages_.push_back(refusal);
+        }
+    }
+    void Seek(int row, SeekRequest seek) { player_.SeekTo(row, seek, kWindow); }
+    void Refused(const std::optional<std::string>& refusal) {
+        if (refusal) messages_.push_back(*refusal);
     }
 
     void TearDown() override {
@@ -117,16 +129,17 @@ protected:
     model::JobList jobs_;
     EngineExchange exchange_;
     engine::ConversionState conversion_;
-    RecordingHost host_;
-    PreviewPlayer player_{jobs_, exchange_, conversion_, host_};
+    FrontEnd frontEnd_;
+    std::vector<int> shownRows_;
+    std::vector<std::string> messages_;
+    PreviewPlayer player_{jobs_, exchange_, conversion_};
 };
 
 TempFolder* PreviewPlayerTest::engineFolder_ = nullptr;
 
 TEST_F(PreviewPlayerTest, PlayStartsTheSelectedJobsSpan) {
-    host_.selectedRow = 1;
     player_.SetPlaySpan({10.0, 70.0});
-    player_.PlayOrPause();
+    Play(1);
 
     const auto runs = EngineRuns(1);
     ASSERT_EQ(runs.size(), 1u);
@@ -138,84 +151,67 @@ TEST_F(PreviewPlayerTest, PlayStartsTheSelectedJobsSpan) {
     EXPECT_EQ(ValueOf(args, "-currentfolder"), home_.Slash());
     EXPECT_TRUE(engine::IsEngineRunning());
     EXPECT_TRUE(player_.PreviewRunning());
-    EXPECT_TRUE(player_.IsPlayerActive());
-    EXPECT_TRUE(host_.timerRunning);
-    EXPECT_EQ(host_.buttonLooks, std::vector<bool>{true});
+    EXPECT_FALSE(player_.IsPausedPlayback());
+    EXPECT_EQ(frontEnd_.Looks(), std::vector<bool>{true});
     EXPECT_EQ(WrittenCommand(), exchange::Run);
 }
 
 TEST_F(PreviewPlayerTest, PlayDuringPlaybackPausesThenResumes) {
-    host_.selectedRow = 0;
-    player_.PlayOrPause();
-    player_.PlayOrPause();
+    Play(0);
+    Play(0);
     EXPECT_EQ(WrittenCommand(), exchange::Pause);
     EXPECT_FALSE(player_.PreviewRunning());
-    player_.PlayOrPause();
+    EXPECT_TRUE(player_.IsPausedPlayback());
+    Play(0);
     EXPECT_EQ(WrittenCommand(), exchange::Run);
     EXPECT_TRUE(player_.PreviewRunning());
+    EXPECT_FALSE(player_.IsPausedPlayback());
 
-    EXPECT_EQ(host_.buttonLooks, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(frontEnd_.Looks(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(EngineRuns(1).size(), 1u);
 }
 
-TEST_F(PreviewPlayerTest, PauseMarkerShowsOnlyWhilePaused) {
-    host_.selectedRow = 0;
-    player_.PlayOrPause();
-    player_.PressInDragStrip();
-    EXPECT_FALSE(host_.playerPaused);
-    player_.PlayOrPause();
-    player_.PressInDragStrip();
-    EXPECT_TRUE(host_.playerPaused);
-    player_.PlayOrPause();   // resuming clears it
-    EXPECT_FALSE(host_.playerPaused);
-}
-
 TEST_F(PreviewPlayerTest, StopEndsTheEngine) {
-    host_.selectedRow = 0;
-    player_.PlayOrPause();
+    Play(0);
     player_.StopPlayback();
 
     EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_EQ(WrittenCommand(), exchange::Stop);
     EXPECT_FALSE(player_.PreviewRunning());
-    EXPECT_FALSE(player_.IsPlayerActive());
-    EXPECT_FALSE(host_.timerRunning);
-    EXPECT_EQ(host_.buttonLooks, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(player_.IsPausedPlayback());
+    EXPECT_EQ(frontEnd_.Looks(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(frontEnd_.ends, 1);
 }
 
-TEST_F(PreviewPlayerTest, TickNoticesThatTheEngineHasEnded) {
-    host_.selectedRow = 0;
-    player_.PlayOrPause();
-    player_.Tick();
+TEST_F(PreviewPlayerTest, TheClockNoticesThatTheEngineHasEnded) {
+    Play(0);
+    std::this_thread::sleep_for(kPreviewTimerPeriod * 3);
     EXPECT_TRUE(player_.PreviewRunning());
-    EXPECT_TRUE(host_.timerRunning);
+    EXPECT_EQ(frontEnd_.Looks(), std::vector<bool>{true});
 
     // The engine ends on its own (here: told by someone else).
     testing_support::WriteEngineCommand(home_.Path(), exchange::Stop);
-    while (engine::IsEngineRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    player_.Tick();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (frontEnd_.Looks().size() < 2 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(player_.PreviewRunning());
-    EXPECT_FALSE(host_.timerRunning);
-    EXPECT_EQ(host_.buttonLooks.back(), false);
-    EXPECT_FALSE(player_.IsPlayerActive());
+    EXPECT_EQ(frontEnd_.Looks(), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(player_.IsPausedPlayback());
 }
 
 struct NeighbourCase {
     int selected;
-    bool next;
+    int step;
     int played;
 };
 
 class PreviewNeighbourTest : public PreviewPlayerTest, public testing::WithParamInterface<NeighbourCase> {};
 
 TEST_P(PreviewNeighbourTest, PlaysTheNeighbourRowWithItsOwnSpan) {
-    host_.selectedRow = GetParam().selected;
-    if (GetParam().next) player_.PlayNext();
-    else player_.PlayPrevious();
+    PlayNeighbour(GetParam().selected, GetParam().step);
 
     const int played = GetParam().played;
-    EXPECT_EQ(host_.selectedRow, played);
-    EXPECT_EQ(host_.shownRows, std::vector<int>{played});
+    EXPECT_EQ(shownRows_, std::vector<int>{played});
     const auto runs = EngineRuns(1);
     ASSERT_EQ(runs.size(), 1u);
     const std::vector<std::string>& args = runs[0];
@@ -225,47 +221,40 @@ TEST_P(PreviewNeighbourTest, PlaysTheNeighbourRowWithItsOwnSpan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PreviewNeighbourTest,
-                         testing::Values(NeighbourCase{0, false, 0}, NeighbourCase{2, true, 2},
-                                         NeighbourCase{1, false, 0}, NeighbourCase{1, true, 2}));
+                         testing::Values(NeighbourCase{0, -1, 0}, NeighbourCase{2, +1, 2}, NeighbourCase{1, -1, 0},
+                                         NeighbourCase{1, +1, 2}));
 
 TEST_F(PreviewPlayerTest, NextDuringPlaybackStopsTheFirstEngine) {
-    host_.selectedRow = 0;
-    player_.PlayOrPause();
-    player_.PlayNext();
+    Play(0);
+    PlayNeighbour(0, +1);
     const auto runs = EngineRuns(2);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1][0], jobs_.At(1).sourcePath);
     EXPECT_TRUE(player_.PreviewRunning());
-    EXPECT_EQ(host_.buttonLooks, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(frontEnd_.Looks(), (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(PreviewPlayerTest, SeekOutsideTheClipRestartsAtTheClipStart) {
-    host_.selectedRow = 0;
     player_.SetPlayClipped(true);
-    host_.clip = {20.0, 30.0};
     player_.SetPlaySpan({20.0, 30.0});
-    player_.PlayOrPause();
+    Play(0);
     testing_support::WriteText(home_ / "vprog.dat", "stale position");
 
-    host_.sliderPos = 45.0;
-    player_.SeekTo();
+    Seek(0, {45.0, 100.0, 20.0, 30.0});
 
-    EXPECT_EQ(host_.sliderPos, 20.0);
+    EXPECT_EQ(frontEnd_.sliderPos, 20.0);
     EXPECT_FALSE(fs::exists(home_ / "vprog.dat"));
     const auto runs = EngineRuns(2);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(ValueOf(runs[1], "-ss"), "20.000000");
     EXPECT_EQ(ValueOf(runs[1], "-endpos"), "10.000000");
     EXPECT_TRUE(player_.PreviewRunning());
-    EXPECT_EQ(host_.buttonLooks.back(), true);
+    EXPECT_EQ(frontEnd_.Looks().back(), true);
 }
 
 TEST_F(PreviewPlayerTest, SeekInsideTheClipStartsThere) {
-    host_.selectedRow = 0;
     player_.SetPlayClipped(true);
-    host_.clip = {20.0, 30.0};
-    host_.sliderPos = 25.5;
-    player_.SeekTo();
+    Seek(0, {25.5, 100.0, 20.0, 30.0});
     const auto runs = EngineRuns(1);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(ValueOf(runs[0], "-ss"), "25.500000");
@@ -273,10 +262,7 @@ TEST_F(PreviewPlayerTest, SeekInsideTheClipStartsThere) {
 }
 
 TEST_F(PreviewPlayerTest, SeekWhileIdlePlaysFromTheSliderToTheEnd) {
-    host_.selectedRow = 2;
-    host_.sliderPos = 40.0;
-    host_.sliderMaximum = 90.0;
-    player_.SeekTo();
+    Seek(2, {40.0, 90.0, 0.0, 0.0});
 
     const auto runs = EngineRuns(1);
     ASSERT_EQ(runs.size(), 1u);
@@ -284,45 +270,41 @@ TEST_F(PreviewPlayerTest, SeekWhileIdlePlaysFromTheSliderToTheEnd) {
     EXPECT_EQ(ValueOf(runs[0], "-ss"), "40.000000");
     EXPECT_EQ(ValueOf(runs[0], "-endpos"), "50.000000");
     EXPECT_EQ(player_.Span().start, 40.0);
-    EXPECT_EQ(host_.sliderPos, 40.0);
+    EXPECT_EQ(frontEnd_.sliderPos, 40.0);
     EXPECT_TRUE(player_.PreviewRunning());
 }
 
 TEST_F(PreviewPlayerTest, WithoutASelectedRowNothingStarts) {
-    player_.PlayOrPause();
-    player_.PlayNext();
-    player_.PlayPrevious();
-    player_.SeekTo();
-    EXPECT_EQ(host_.messages, std::vector<std::string>(3, texts::kSelectVideoFirst));
+    Play(-1);
+    PlayNeighbour(-1, +1);
+    PlayNeighbour(-1, -1);
+    Seek(-1, {3.0, 100.0, 0.0, 0.0});
+    EXPECT_EQ(messages_, std::vector<std::string>(3, texts::kSelectVideoFirst));
     EXPECT_TRUE(EngineRuns().empty());
-    EXPECT_TRUE(host_.buttonLooks.empty());
+    EXPECT_TRUE(frontEnd_.Looks().empty());
 }
 
 TEST_F(PreviewPlayerTest, NothingPlaysWhileABatchRunIsAlive) {
-    host_.selectedRow = 0;
     conversion_.runAlive = true;   // between two engine runs of the batch
-    player_.PlayOrPause();
-    player_.PlayNext();
-    player_.SeekTo();
+    Play(0);
+    PlayNeighbour(0, +1);
+    Seek(0, {3.0, 100.0, 0.0, 0.0});
     conversion_.runAlive = false;
 
-    EXPECT_EQ(host_.messages, (std::vector<std::string>{texts::kStopConvertingFirst, texts::kStopConverting}));
+    EXPECT_EQ(messages_, (std::vector<std::string>{texts::kStopConvertingFirst, texts::kStopConverting}));
     EXPECT_TRUE(EngineRuns().empty());
-    EXPECT_EQ(host_.selectedRow, 0);
+    EXPECT_TRUE(shownRows_.empty());
 }
 
 TEST_F(PreviewPlayerTest, MissingEngineLeavesThePlayerIdleAndSilent) {
     environment_.Set("ZELVANE_ENGINE", (home_ / "no-such-engine").string());
-    host_.selectedRow = 0;
-    player_.PlayOrPause();
-    host_.sliderPos = 3.0;
-    player_.SeekTo();
+    Play(0);
+    Seek(0, {3.0, 100.0, 0.0, 0.0});
 
-    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_TRUE(messages_.empty());
     EXPECT_FALSE(player_.PreviewRunning());
-    EXPECT_FALSE(player_.IsPlayerActive());
-    EXPECT_TRUE(host_.buttonLooks.empty());
-    EXPECT_FALSE(host_.timerRunning);
+    EXPECT_FALSE(player_.IsPausedPlayback());
+    EXPECT_TRUE(frontEnd_.Looks().empty());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     void SaveSettings(int overwriteType, const std::string& outputPath) {
         model::Settings settings;
         settings.OverWriteType = overwriteType;
-        settings.OutputPath = outputPath;
+        settings.outputFolder = outputPath;
         app::SaveSettings(settings, app::GetSettingsFilePath(home.Path().string()));
     }
 

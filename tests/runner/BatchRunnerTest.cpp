@@ -8,7 +8,7 @@
 #include <ostream>
 #include <thread>
 
-#include "RecordingRunHost.h"
+#include "RecordingRunListener.h"
 #include "RunnerFixture.h"
 #include "SleepingProcess.h"
 #include "engine/BatchRunner.h"
@@ -26,6 +26,8 @@ namespace {
 
 class BatchRunnerTest : public FakeEngineTest {
 protected:
+    BatchRunnerTest() { runner.Subscribe(std::ref(host)); }
+
     // A Job of the preset for a fake source of `duration` seconds, written
     // to the output folder as NAME.FORMAT.
     model::Job& AddJob(const std::string& name, double duration, int preset = 0) {
@@ -66,16 +68,24 @@ protected:
         return false;
     }
 
-    Calls EndOfRun(const std::string& message) {
-        return {"timer stop", "job bar 100", "run bar 100", "message " + message};
+    Calls EndOfRun(const std::string& message) { return {"run bar 100", "job bar 100", "message " + message}; }
+
+    // The recorded events without the bars, which move with the progress
+    // clock's timing, but with the full bars at the end.
+    Calls Steps() const {
+        Calls steps;
+        for (const std::string& call : host.Calls()) {
+            if (!call.ends_with(" bar 100") && call.find(" bar ") != std::string::npos) continue;
+            steps.push_back(call);
+        }
+        return steps;
     }
 
     model::JobList jobs;
     engine::ConversionState state;
     model::Settings settings;
-    RecordingRunHost host;
-    FakePowerControl power;
-    engine::BatchRunner runner{jobs, state, settings, host, power};
+    RecordingRunListener host;
+    engine::BatchRunner runner{jobs, state, settings};
 };
 
 TEST_F(BatchRunnerTest, JobsAreConvertedInListOrderAndTheRunEndsComplete) {
@@ -86,8 +96,8 @@ TEST_F(BatchRunnerTest, JobsAreConvertedInListOrderAndTheRunEndsComplete) {
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> b.mp3"}));
     EXPECT_TRUE(fs::exists(output / "a.mp4"));
     EXPECT_TRUE(fs::exists(output / "b.mp3"));
-    EXPECT_EQ(host.Calls(), (Calls{"timer start", "select 0", "select 1", "timer stop", "job bar 100",
-                                   "run bar 100", "message Complete!"}));
+    EXPECT_EQ(Steps(), (Calls{"start 2", "select 0", "end 0", "select 1", "end 1", "run bar 100", "job bar 100",
+                              "message Complete!"}));
     EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 1}));
     EXPECT_EQ(state.currentJob, 0);
     EXPECT_EQ(state.stopFlag, 1);
@@ -197,9 +207,9 @@ TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunComplete) {
 
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> job1.mp4", "convert -> job2.mp4", "convert -> job3.mp4"}));
     EXPECT_EQ(host.Calls("select "), (Calls{"0", "1", "2"}));
-    const Calls calls = host.Calls();
+    const Calls calls = Steps();
     // The Job Stop cut short keeps what was written, but is not shown as done.
-    EXPECT_EQ(Calls(calls.end() - 4, calls.end()),
+    EXPECT_EQ(Calls(calls.end() - 3, calls.end()),
               EndOfRun("Complete!\n\n" + jobs.At(2).sourcePath +
                        ": stopped at 50% (30 of 60 s); the output is incomplete"));
     EXPECT_TRUE(runner.LastRun().stopped);
@@ -261,11 +271,11 @@ TEST_F(BatchRunnerTest, TheWholeRunCountsAsConvertingAndConvertIsRefusedMeanwhil
     host.whileAsking = [&] {
         EXPECT_FALSE(engine::IsEngineRunning());
         EXPECT_EQ(engine::GetRunState(state), model::RunState::Converting);
-        runner.Convert();
+        EXPECT_FALSE(runner.Convert());
     };
     Run();
 
-    EXPECT_EQ(host.Calls("message "), (Calls{"Please stop converting or playing the movie!", "Complete!"}));
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
     EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
     EXPECT_EQ(engine::GetRunState(state), model::RunState::Idle);
 }
@@ -368,18 +378,8 @@ TEST_F(BatchRunnerTest, OverwriteRuleOneConvertsWithoutLooking) {
 
 TEST_F(BatchRunnerTest, AnEmptyListEndsAtOnce) {
     Run();
-    EXPECT_EQ(host.Calls(), (Calls{"timer start", "timer stop", "job bar 100", "run bar 100",
-                                   "message Complete!"}));
+    EXPECT_EQ(host.Calls(), (Calls{"start 0", "run bar 100", "job bar 100", "message Complete!"}));
     EXPECT_TRUE(EngineRuns().empty());
-    EXPECT_EQ(power.requests, 0);
-}
-
-TEST_F(BatchRunnerTest, ShutDownWhenFinishedPowersOffInsteadOfTheMessage) {
-    AddJob("a", 60);
-    host.WantShutdown(true);
-    Run();
-    EXPECT_EQ(power.requests, 1);
-    EXPECT_TRUE(host.Calls("message ").empty());
 }
 
 struct FailureCase {
@@ -457,39 +457,30 @@ TEST_F(BatchRunnerTest, ARunIsRefusedWhileAnEngineRuns) {
     // An engine that is not ours: the preview stop cannot end it.
     testing_support::SleepingProcess otherEngine(enginePath, platform::ExchangeFolder());
     Run();
-    EXPECT_EQ(host.Calls(), (Calls{"stop preview", "message Please stop converting or playing the movie!"}));
+    EXPECT_EQ(host.Calls(), (Calls{"message Please stop converting or playing the movie!"}));
     EXPECT_TRUE(runner.LastRun().refused);
     EXPECT_TRUE(EngineRuns().empty());
 }
 
-TEST_F(BatchRunnerTest, ConvertStopsAPlayingPreviewFirst) {
-    AddJob("a", 60);
-    // The preview's engine stands in at the engine's path; once it has been
-    // stopped, the fake engine takes its place again.
-    auto preview = std::make_unique<testing_support::SleepingProcess>(enginePath, platform::ExchangeFolder());
-    host.whenStoppingPreview = [&] {
-        preview.reset();
-        fs::copy_file(FAKE_ENGINE, enginePath, fs::copy_options::overwrite_existing);
-    };
-    Run();
-    EXPECT_EQ(host.Calls(), (Calls{"stop preview", "timer start", "select 0", "timer stop", "job bar 100",
-                                   "run bar 100", "message Complete!"}));
-}
-
-TEST_F(BatchRunnerTest, TheTimerTickMovesTheBarsFromVprog) {
+TEST_F(BatchRunnerTest, TheProgressClockMovesTheBarsFromVprog) {
     AddJob("a", 200);
     AddJob("b", 200);
-    state.currentJob = 2;
+    Script({"hold b.avi"});
+    runner.Convert();
+    ASSERT_TRUE(WaitForHoldingEngineOfJob(2));
     const double position = 74.0;   // 37 % of 200 s
     std::ofstream(home / "vprog.dat", std::ios::binary).write(reinterpret_cast<const char*>(&position), 8);
-    runner.UpdateProgress();
-    EXPECT_EQ(host.Calls(), (Calls{"run bar 68", "job bar 37"}));
-
-    fs::remove(home / "vprog.dat");
-    runner.UpdateProgress();
-    state.currentJob = 0;
-    runner.UpdateProgress();
-    EXPECT_EQ(host.Calls().size(), 2u);
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (host.Calls("job bar ").empty() || host.Calls("job bar ").back() != "37") {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "no bar moved";
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(host.Calls("run bar ").back(), "68");
+    runner.Stop();
+    runner.WaitForEnd();
+    // The clock has stopped before the run's end: the full bars come last.
+    const Calls calls = host.Calls();
+    EXPECT_EQ(Calls(calls.end() - 3, calls.end() - 1), (Calls{"run bar 100", "job bar 100"}));
 }
 
 TEST_F(BatchRunnerTest, ThePositionOfAnEarlierRunIsNotReadAsTheNewOnes) {
@@ -500,12 +491,6 @@ TEST_F(BatchRunnerTest, ThePositionOfAnEarlierRunIsNotReadAsTheNewOnes) {
     Run();
     EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
     EXPECT_FALSE(fs::exists(home / "vprog.dat"));
-}
-
-TEST_F(BatchRunnerTest, TheTimerTickStopsTheTimerOnAnEmptyList) {
-    state.currentJob = 1;
-    runner.UpdateProgress();
-    EXPECT_EQ(host.Calls(), Calls{"timer stop"});
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 //     ends with status 0.
 // fake_engine_script.txt in the exchange folder, one "VERB TEXT" a line,
 // changes a conversion whose source path contains TEXT:
-//   fail      status 3, no output file
+//   fail      fails for want of the streams the output needs, no output file
 //   nooutput  status 0, no output file
 //   hold      after the first position, waits until vctrl.dat holds Stop
 //             (at most a minute), then writes its output and ends
@@ -52,7 +52,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ExchangeRecords.h"
+#include "contract/EngineStatus.h"
+#include "contract/ExchangeRecords.h"
 
 namespace {
 
@@ -211,9 +212,9 @@ bool WaitForPauseAndRun(const std::string& folder) {
     return false;
 }
 
-int Refuse(const std::string& message) {
+int Refuse(contract::FailureKind kind, const std::string& message) {
     std::fprintf(stderr, "kestrava: %s\n", message.c_str());
-    return 1;
+    return contract::ExitStatusOf(kind);
 }
 
 void WriteOutput(const std::string& path, double length, const Media& media) {
@@ -224,9 +225,11 @@ int Convert(const Arguments& args, const std::string& folder) {
     if (ReadCommand(folder) == exchange::Stop) return 0;
     const std::string source = args.Source();
     const std::optional<Media> media = ReadMedia(source);
-    if (!media) return Refuse("cannot read \"" + source + "\": no audio or video found");
+    if (!media)
+        return Refuse(contract::FailureKind::UnreadableSource, "cannot read \"" + source + "\": no audio or video found");
     const std::string verb = ScriptedVerb(folder, source);
-    if (verb == "fail") return Refuse("the source has none of the streams the output needs");
+    if (verb == "fail")
+        return Refuse(contract::FailureKind::NoNeededStream, "the source has none of the streams the output needs");
 
     const double start = ParseSeconds(args.Value("-ss")).value_or(0.0);
     const double rest = media->duration - start;
@@ -234,7 +237,8 @@ int Convert(const Arguments& args, const std::string& folder) {
     const double sizedLength = start == 0.0 ? 6.0 : 5.0;
     const double asked = endpos.empty() ? rest : ParseSeconds(endpos).value_or(sizedLength);
     const double length = std::min(rest, asked);
-    if (!(length > 0.0)) return Refuse("nothing to convert: the span holds no picture or sound");
+    if (!(length > 0.0))
+        return Refuse(contract::FailureKind::NothingToConvert, "nothing to convert: the span holds no picture or sound");
 
     const std::string output = args.Value("-o");
     WriteWhole(folder, exchange::kProgressFileName, start + length / 2);
@@ -247,7 +251,7 @@ int Convert(const Arguments& args, const std::string& folder) {
         return 0;
     }
     if (verb == "pausable" && !WaitForPauseAndRun(folder)) {
-        if (ReadCommand(folder) != exchange::Stop) return Refuse("stalled: paused for ever");
+        if (ReadCommand(folder) != exchange::Stop) return Refuse(contract::FailureKind::Other, "stalled: paused for ever");
         WriteOutput(output, length / 2, *media);
         return 0;
     }

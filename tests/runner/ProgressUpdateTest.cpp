@@ -9,7 +9,7 @@
 namespace {
 
 using engine::ComputeProgress;
-using engine::ProgressFigures;
+using engine::RunProgress;
 
 struct ProgressCase {
     const char* what;
@@ -59,8 +59,8 @@ TEST(ProgressUpdateTest, FiguresFollowTheEnginePosition) {
         job.clipStart = c.clipStart;
         job.clipEnd = c.clipEnd;
         job.duration = c.duration;
-        const ProgressFigures figures = ComputeProgress(c.currentJob, c.count, job, c.position);
-        EXPECT_EQ(figures, (ProgressFigures{c.jobPercent, c.runPercent})) << c.what;
+        const RunProgress figures = ComputeProgress(c.currentJob, c.count, job, c.position);
+        EXPECT_EQ(figures, (RunProgress{c.jobPercent, c.runPercent})) << c.what;
     }
 }
 

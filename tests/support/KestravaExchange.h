@@ -2,7 +2,7 @@
 // vprog.dat and videoinfo.dat the way the converter does.
 #pragma once
 
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 
 #include <filesystem>
 #include <memory>

@@ -70,7 +70,7 @@ TEST_F(ConvertTest, WhileConvertingTheListCommandsAreRefusedAndStopEndsTheRun) {
     Script({"hold held.avi"});
     ASSERT_TRUE(Window().Dispatch(1010));
     ASSERT_TRUE(WaitUntil([this] { return EngineWaiting(); }, 60));
-    ASSERT_TRUE(Window().Session().Runner().Running());
+    ASSERT_TRUE(Window().Session().Converting());
 
     // Add, Sub, Clear and "Video information..." refuse.
     int refusals = 0;
@@ -92,7 +92,7 @@ TEST_F(ConvertTest, WhileConvertingTheListCommandsAreRefusedAndStopEndsTheRun) {
 }
 
 TEST_F(ConvertTest, ClosingWhileTheRunWaitsOnAQuestionEndsWithoutDeadlock) {
-    Window().Session().GetSettings().OverWriteType = model::AskBeforeOverwrite;
+    Window().Session().SetOverwriteRule(model::AskBeforeOverwrite);
     ASSERT_EQ(Add({Source("exists.avi", 2), Source("later.avi", 2)}), 2);
     testing_support::WriteText(output / "exists.mp4", "an older output");
     ASSERT_TRUE(Window().Dispatch(1010));
@@ -113,7 +113,7 @@ TEST_F(ConvertTest, ClosingWhileTheRunWaitsOnAQuestionEndsWithoutDeadlock) {
 }
 
 TEST_F(ConvertTest, DestroyingTheWindowWhileTheRunWaitsOnAQuestionAnswersItAtOnce) {
-    Window().Session().GetSettings().OverWriteType = model::AskBeforeOverwrite;
+    Window().Session().SetOverwriteRule(model::AskBeforeOverwrite);
     ASSERT_EQ(Add({Source("exists.avi", 2)}), 1);
     testing_support::WriteText(output / "exists.mp4", "an older output");
     ASSERT_TRUE(Window().Dispatch(1010));

@@ -81,7 +81,7 @@ TEST_F(OutputTest, APastedFolderRewritesEveryOutputAndTheSettings) {
     EXPECT_EQ(Output(0), folder + "/a.mp4");
     EXPECT_EQ(Output(1), folder + "/b.mp4");
     EXPECT_NE(SettingsText().find("OutputPath=" + folder.toStdString()), std::string::npos) << SettingsText();
-    EXPECT_EQ(Window().Session().GetSettings().OutputPath, folder.toStdString());
+    EXPECT_EQ(Window().Session().GetSettings().outputFolder, folder.toStdString());
 
     // With a trailing separator the outputs are the same.
     PasteFolder(folder + "/");
@@ -161,7 +161,7 @@ TEST_F(OutputTest, SetOutputFileNameWithoutASelectedRowOpensNothing) {
 }
 
 TEST_F(OutputTest, TheOverwriteDialogShowsTheRuleAndCancelKeepsIt) {
-    Window().Session().GetSettings().OverWriteType = model::AskBeforeOverwrite;
+    Window().Session().SetOverwriteRule(model::AskBeforeOverwrite);
     int shown = 0;
     QString checkedText;
     OnNextDialog<ui::OverwriteDialog>([&](ui::OverwriteDialog& dialog) {

@@ -73,7 +73,7 @@ int WindowTest::Add(const std::vector<std::string>& paths) {
 }
 
 bool WindowTest::WaitForRunEnd(int seconds) {
-    return WaitUntil([this] { return !dialog_->Session().Runner().Running(); }, seconds);
+    return WaitUntil([this] { return !dialog_->Session().Converting(); }, seconds);
 }
 
 }  // namespace window_testing

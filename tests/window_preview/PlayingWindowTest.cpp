@@ -11,7 +11,7 @@
 
 #include "MediaFixtures.h"
 #include "controls/ToggleBitmapButton.h"
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 #include "engine/PreviewCommand.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"

@@ -50,7 +50,7 @@ protected:
 
     // The Play button shows the play look (not the pause look).
     bool PlayLook() const;
-    engine::PreviewPlayer& Player() { return Window().Session().Player(); }
+
 
 private:
     QPoint RowCentre(int row) const;

@@ -8,7 +8,7 @@
 #include "PlayingWindowTest.h"
 #include "controls/BitmapSlider.h"
 #include "engine/ConversionState.h"
-#include "engine/ExchangeRecords.h"
+#include "contract/ExchangeRecords.h"
 #include "ui/PlayerWindow.h"
 
 namespace {
@@ -24,18 +24,18 @@ TEST_F(PreviewTest, PlayShowsVideoPlayAgainPausesAndStopEndsTheEngine) {
     ASSERT_EQ(Add({clip}), 1);
     ClickRow(0);
     ASSERT_EQ(Window().SelectedRow(), 0);
-    EXPECT_NEAR(Player().Span().end, 8.0, 0.2);
+    EXPECT_NEAR(Window().Session().PreviewSpan().end, 8.0, 0.2);
     EXPECT_EQ(VideoPixels(), 0);
 
     ClickPlay();
     ASSERT_TRUE(engine::IsEngineRunning());
     EXPECT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
     EXPECT_FALSE(PlayLook());
-    EXPECT_TRUE(Player().PreviewRunning());
+    EXPECT_TRUE(Window().Session().Previewing());
 
     ASSERT_TRUE(Window().Dispatch(kPlay));
     EXPECT_TRUE(PlayLook());
-    EXPECT_FALSE(Player().PreviewRunning());
+    EXPECT_FALSE(Window().Session().Previewing());
     EXPECT_TRUE(engine::IsEngineRunning());
     // A paused player keeps showing its last frame: whatever the pause made
     // the window repaint has been painted by now.
@@ -45,12 +45,12 @@ TEST_F(PreviewTest, PlayShowsVideoPlayAgainPausesAndStopEndsTheEngine) {
 
     ASSERT_TRUE(Window().Dispatch(kPlay));
     EXPECT_FALSE(PlayLook());
-    EXPECT_TRUE(Player().PreviewRunning());
+    EXPECT_TRUE(Window().Session().Previewing());
 
     ASSERT_TRUE(Window().Dispatch(kStopPlaying));
     EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_TRUE(PlayLook());
-    EXPECT_FALSE(Player().PreviewRunning());
+    EXPECT_FALSE(Window().Session().Previewing());
     // The stopped engine's last frame does not stay behind.
     EXPECT_TRUE(WaitUntil([this] { return VideoPixels() == 0; }, 10));
 }
@@ -64,7 +64,7 @@ TEST_F(PreviewTest, TheTimerNoticesTheEndOfAShortClip) {
 
     // Only the window's own preview timer runs the ticks here.
     EXPECT_TRUE(WaitUntil([this] { return PlayLook(); }, 60));
-    EXPECT_FALSE(Player().PreviewRunning());
+    EXPECT_FALSE(Window().Session().Previewing());
     EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_FALSE(Controls().playerWindow->Paused());
     EXPECT_TRUE(WaitUntil([this] { return VideoPixels() == 0; }, 10));
@@ -86,13 +86,13 @@ TEST_F(PreviewTest, ADoubleClickOnAnotherRowPlaysThatRowInstead) {
 
     DoubleClickRow(1);
     EXPECT_EQ(Window().SelectedRow(), 1);
-    EXPECT_NEAR(Player().Span().end, 6.0, 0.2);
+    EXPECT_NEAR(Window().Session().PreviewSpan().end, 6.0, 0.2);
     ASSERT_TRUE(engine::IsEngineRunning());
     const std::vector<std::string> engines = RunningEngineCommandLines();
     ASSERT_EQ(engines.size(), 1u);
     EXPECT_NE(engines.front().find(second), std::string::npos) << engines.front();
     EXPECT_FALSE(PlayLook());
-    EXPECT_TRUE(Player().PreviewRunning());
+    EXPECT_TRUE(Window().Session().Previewing());
     EXPECT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
 
     // The Stop the click on the new row sent is not left for the new engine.
@@ -118,7 +118,7 @@ TEST_F(PreviewTest, APressInTheDragStripWhilePausedShowsThePauseMarker) {
 
     ASSERT_TRUE(Window().Dispatch(kPlay));
     EXPECT_FALSE(Controls().playerWindow->Paused());
-    EXPECT_TRUE(Player().PreviewRunning());
+    EXPECT_TRUE(Window().Session().Previewing());
     EXPECT_TRUE(WaitUntil([this] { return ShowsVideo(); }, 30));
 }
 
@@ -128,13 +128,13 @@ TEST_F(PreviewTest, ReleasingThePositionSliderPlaysFromThere) {
     const QPoint there(slider.width() * 3 / 4, slider.height() / 2);
     QTest::mousePress(&slider, Qt::LeftButton, {}, there);
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, there);
-    ASSERT_TRUE(WaitUntil([&] { return Player().Span().start > 0.0; }, 10));
+    ASSERT_TRUE(WaitUntil([&] { return Window().Session().PreviewSpan().start > 0.0; }, 10));
 
     const double position = slider.GetPos();
     EXPECT_GT(position, 4.0);
     EXPECT_LT(position, 8.0);
-    EXPECT_DOUBLE_EQ(Player().Span().start, position);
-    EXPECT_NEAR(Player().Span().end, 8.0, 0.2);
+    EXPECT_DOUBLE_EQ(Window().Session().PreviewSpan().start, position);
+    EXPECT_NEAR(Window().Session().PreviewSpan().end, 8.0, 0.2);
     const std::vector<std::string> engines = RunningEngineCommandLines();
     ASSERT_EQ(engines.size(), 1u);
     const std::string start = " -ss " + std::to_string(position) + " ";

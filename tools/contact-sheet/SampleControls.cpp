@@ -112,16 +112,17 @@ std::unique_ptr<QWidget> ProfileBox() {
 }
 
 std::unique_ptr<QWidget> Panel() {
-    static std::array<model::PropertyItem, 6> items{{
-        {"Output format", "mp4", model::kComboProperty, "mp4|mp3|", 1},
-        {"Video size", "320x240", model::kComboProperty, "320x240|640x480|", 0},
-        {"Frame rate", "29.97", model::kComboProperty, "23.976|25|29.97|", 0},
-        {"Video bitrate", "768", model::kEditProperty, "", 0},
-        {"Start time", "00:00:00.00", model::kEditProperty, "", 0},
-        {"Audio bitrate", "128", model::kComboProperty, "96|128|160|", 0},
-    }};
+    using enum controls::PropertyEditor;
+    const controls::PropertyRow rows[] = {
+        {"Output format", "mp4", Combo, "mp4|mp3|", true},
+        {"Video size", "320x240", Combo, "320x240|640x480|", false},
+        {"Frame rate", "29.97", Combo, "23.976|25|29.97|", false},
+        {"Video bitrate", "768", Edit, "", false},
+        {"Start time", "00:00:00.00", Edit, "", false},
+        {"Audio bitrate", "128", Combo, "96|128|160|", false},
+    };
     auto panel = std::make_unique<controls::PropertyListBox>();
-    for (model::PropertyItem& item : items) panel->AddItem(&item);
+    for (const controls::PropertyRow& row : rows) panel->AddItem(row);
     panel->resize(190, 140);
     return panel;
 }

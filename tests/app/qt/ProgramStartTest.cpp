@@ -153,7 +153,9 @@ TEST(ProgramStartTest, EndingTheWindowEndsItsEngine) {
         program.Signal(signal);
         const std::optional<int> exitCode = program.Wait(std::chrono::seconds(20));
         ASSERT_TRUE(exitCode);
-        if (signal != SIGKILL) EXPECT_EQ(*exitCode, 128 + signal);
+        if (signal != SIGKILL) {
+            EXPECT_EQ(*exitCode, 128 + signal);
+        }
         EXPECT_TRUE(Eventually([&] { return !platform::IsProcessRunning(engine.string()); }));
     }
 }

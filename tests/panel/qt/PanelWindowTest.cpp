@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "controls/PropertyListBox.h"
 #include "controls/RangeSlider.h"
 #include "engine/CommandBuilder.h"
+#include "model/ProfileFile.h"
 #include "model/ProjectFile.h"
 #include "ui/FileListView.h"
 #include "ui/MainDialog.h"
@@ -48,7 +51,7 @@ public:
 
     ui::MainDialog& Dialog() { return *dialog_; }
     controls::PropertyListBox& Panel() { return *dialog_->Controls().profilePanel; }
-    model::JobList& Jobs() { return dialog_->Session().Jobs(); }
+    const model::JobList& Jobs() { return dialog_->Session().Jobs(); }
 
     // Clicks row `row` of the file list.
     void ClickJob(int row) {
@@ -61,7 +64,7 @@ public:
     // The panel's row showing `name`; -1 when it is not shown.
     int RowNamed(const std::string& name) {
         for (int row = 0; row < Panel().count(); ++row)
-            if (Panel().Item(row)->name == name) return row;
+            if (Panel().Item(row)->caption == name) return row;
         return -1;
     }
 
@@ -84,6 +87,12 @@ public:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
         QApplication::processEvents();
+    }
+
+    // The value the panel shows in row `name`.
+    std::string Shown(const std::string& name) {
+        const int row = RowNamed(name);
+        return row < 0 ? "(not shown)" : Panel().Item(row)->value;
     }
 
     // Types `text` over the value of row `name` (an editable combo or an edit box).
@@ -230,6 +239,52 @@ TEST_F(PanelWindowTest, AnEditAfterTheShownJobWasRemovedNeverCopiesItIntoAnother
         EXPECT_EQ(other.audioSample, "22050") << "once the panel shows the selected Job, edits reach it";
         EXPECT_EQ(window.Panel().Item(window.RowNamed("Video size"))->value, "320x240");
     }
+}
+
+// The commands change rows of their own (the clip times); the panel shows
+// what they wrote.
+TEST_F(PanelWindowTest, ClipRowsTheCommandsWriteAreShownInThePanel) {
+    PanelWindow window(environment, home.Path(), engine, output.Path());
+    window.Dialog().AddFilesFromOutside({QString::fromStdString(Media("first.avi"))});
+    ASSERT_EQ(window.Jobs().Count(), 1);
+    window.ClickJob(0);
+
+    window.Dialog().Controls().rangeSlider->SetSelection(10.0, 30.0);
+    QEvent moved(controls::MSG_RANGE_CHANGED);
+    QApplication::sendEvent(&window.Dialog(), &moved);
+    EXPECT_EQ(window.Shown("Clip video"), "yes");
+    EXPECT_EQ(window.Shown("Start time"), "00:00:10.00");
+    EXPECT_EQ(window.Shown("End time"), "00:00:30.00");
+
+    window.Pick("Clip video", "no");
+    EXPECT_EQ(window.Shown("Start time"), "00:00:00.00");
+    EXPECT_EQ(window.Shown("End time"), "00:01:00.00");
+    EXPECT_EQ(window.Jobs().At(0).clipVideo, 0);
+}
+
+// A profile whose output format has no layout keeps the rows shown, which
+// then hold the loaded values.
+TEST_F(PanelWindowTest, AProfileOfAnotherFormatLoadsIntoTheShownRows) {
+    model::ProfileRows loaded = model::InitialProfileRows();
+    loaded[model::kOutputFormatRow].value = "avi";
+    loaded[model::kAudioVolumeRow].value = "+3";
+    const fs::path profile = home / "other.prf";
+    std::ofstream(profile, std::ios::binary) << model::SerializeProfile(loaded);
+
+    PanelWindow window(environment, home.Path(), engine, output.Path());
+    ASSERT_EQ(window.Shown("Audio volume"), "default");
+    QTimer answer;  // picks the profile in the file dialog once it is open
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        dialog->selectFile(QString::fromStdString(profile.string()));
+        QMetaObject::invokeMethod(dialog, "accept");  // a slot, protected in QFileDialog
+    });
+    answer.start(10);
+    ASSERT_TRUE(window.Dialog().Dispatch(32797));
+    EXPECT_EQ(window.Shown("Output format"), "avi");
+    EXPECT_EQ(window.Shown("Audio volume"), "+3");
 }
 
 }  // namespace

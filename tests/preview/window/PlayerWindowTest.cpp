@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <variant>
 #include <thread>
 
 #include "MediaFixtures.h"
@@ -48,27 +50,14 @@ bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds lim
     return done();
 }
 
-struct WindowHost final : PreviewHost {
-    explicit WindowHost(ui::PlayerWindow& window) : window(window) {}
-    PlayerWindowFacts PlayerWindow() override {
-        return {static_cast<unsigned long>(window.winId()), window.width(), window.height()};
+// The main window's part, as it does it: the button's look from the
+// player's events, the pause marker taken away by Play, and shown by a press
+// while paused.
+struct FrontEnd {
+    void operator()(const PreviewEvent& event) {
+        buttonToggled = std::holds_alternative<PlaybackStarted>(event) || std::holds_alternative<PlaybackResumed>(event);
     }
-    void SetPlayerPaused(bool paused) override { window.SetPaused(paused); }
-    void SetPlayButtonToggled(bool toggled) override { buttonToggled = toggled; }
-    int SelectedRow() override { return 0; }
-    void SelectRow(int) override {}
-    void ShowRowSettings(int) override {}
-    void ShowMessage(const std::string& text) override { ADD_FAILURE() << text; }
-    void StartPreviewTimer() override { timerRunning = true; }
-    void StopPreviewTimer() override { timerRunning = false; }
-    double PositionSliderPos() override { return 0.0; }
-    double PositionSliderMaximum() override { return 0.0; }
-    void SetPositionSliderPos(double) override {}
-    SliderRange RangeSliderSelection() override { return {}; }
-
-    ui::PlayerWindow& window;
-    bool buttonToggled = false;
-    bool timerRunning = false;
+    std::atomic<bool> buttonToggled = false;
 };
 
 class PlayerWindowTest : public testing::Test {
@@ -99,6 +88,7 @@ protected:
         window_.setGeometry(10, 10, kWidth, kHeight);
         top_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&top_));
+        player_.Subscribe(std::ref(frontEnd_));
     }
 
     void TearDown() override { player_.StopPlayback(); }
@@ -111,11 +101,16 @@ protected:
     testing_support::ScopedEnvironment environment_;
     QWidget top_;
     ui::PlayerWindow window_{&top_};
-    WindowHost host_{window_};
+    FrontEnd frontEnd_;
     model::JobList jobs_;
     EngineExchange exchange_;
     engine::ConversionState conversion_;
-    PreviewPlayer player_{jobs_, exchange_, conversion_, host_};
+    PreviewPlayer player_{jobs_, exchange_, conversion_};
+
+    void Play() {
+        window_.SetPaused(false);
+        player_.PlayOrPause(0, {static_cast<unsigned long>(window_.winId()), window_.width(), window_.height()});
+    }
 };
 
 TempFolder* PlayerWindowTest::media_ = nullptr;
@@ -124,7 +119,7 @@ std::string PlayerWindowTest::clip_;
 TEST_F(PlayerWindowTest, ShowsTheColourKeyUntilPlayThenVideo) {
     EXPECT_EQ(PixelsOtherThan(Shown(), kKey), 0);
     player_.SetPlaySpan({0.0, 6.0});
-    player_.PlayOrPause();
+    Play();
     ASSERT_TRUE(engine::IsEngineRunning());
     // The test picture fills the window's height; only the side bars are black.
     EXPECT_TRUE(Eventually([&] { return PixelsOtherThan(Shown(), kKey) > kWidth * kHeight / 2; }));
@@ -132,27 +127,24 @@ TEST_F(PlayerWindowTest, ShowsTheColourKeyUntilPlayThenVideo) {
     player_.StopPlayback();
     EXPECT_FALSE(engine::IsEngineRunning());
     EXPECT_FALSE(player_.PreviewRunning());
-    EXPECT_FALSE(host_.buttonToggled);
+    EXPECT_FALSE(frontEnd_.buttonToggled);
 }
 
-TEST_F(PlayerWindowTest, TickNoticesTheEndOfAShortSpan) {
+TEST_F(PlayerWindowTest, TheClockNoticesTheEndOfAShortSpan) {
     player_.SetPlaySpan({1.0, 1.5});
-    player_.PlayOrPause();
+    Play();
     ASSERT_TRUE(player_.PreviewRunning());
-    EXPECT_TRUE(Eventually([&] {
-        player_.Tick();
-        return !player_.PreviewRunning();
-    }));
+    EXPECT_TRUE(frontEnd_.buttonToggled);
+    EXPECT_TRUE(Eventually([&] { return !player_.PreviewRunning(); }));
     EXPECT_FALSE(engine::IsEngineRunning());
-    EXPECT_FALSE(host_.timerRunning);
-    EXPECT_FALSE(host_.buttonToggled);
+    EXPECT_FALSE(frontEnd_.buttonToggled);
 }
 
 TEST_F(PlayerWindowTest, PauseMarkerWhileHeldDuringAPause) {
     player_.SetPlaySpan({0.0, 6.0});
-    player_.PlayOrPause();
-    player_.PlayOrPause();   // paused
-    player_.PressInDragStrip();
+    Play();
+    Play();   // paused
+    if (player_.IsPausedPlayback()) window_.SetPaused(true);   // a press in the drag strip
     ASSERT_TRUE(window_.Paused());
     const QImage marker = window_.grab().toImage();
     const int white = PixelsOtherThan(marker, 0x000000);
@@ -160,7 +152,7 @@ TEST_F(PlayerWindowTest, PauseMarkerWhileHeldDuringAPause) {
     EXPECT_LT(white, kWidth * kHeight / 4);     // on black
     EXPECT_EQ(marker.pixel(2, 2) & 0xFFFFFF, 0x000000u);
 
-    player_.PlayOrPause();
+    Play();
     EXPECT_FALSE(window_.Paused());
     EXPECT_EQ(PixelsOtherThan(window_.grab().toImage(), kKey), 0);
 }

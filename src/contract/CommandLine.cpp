@@ -1,8 +1,8 @@
-#include "CommandLine.h"
+#include "contract/CommandLine.h"
 
 #include <string_view>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 namespace kestrava {
 namespace {

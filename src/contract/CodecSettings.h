@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "Values.h"
-#include "VideoLimits.h"
+#include "contract/Values.h"
+#include "contract/VideoLimits.h"
 
 namespace kestrava {
 

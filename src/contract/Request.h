@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "CommandLine.h"
-#include "FilterSpecs.h"
-#include "Values.h"
-#include "VideoLimits.h"
+#include "contract/CommandLine.h"
+#include "contract/FilterSpecs.h"
+#include "contract/Values.h"
+#include "contract/VideoLimits.h"
 
 namespace kestrava {
 

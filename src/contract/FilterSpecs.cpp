@@ -1,11 +1,11 @@
-#include "FilterSpecs.h"
+#include "contract/FilterSpecs.h"
 
 #include <optional>
 #include <string>
 
-#include "CodecSettings.h"
-#include "EngineError.h"
-#include "Values.h"
+#include "contract/CodecSettings.h"
+#include "contract/EngineError.h"
+#include "contract/Values.h"
 
 namespace kestrava {
 namespace {

@@ -1,4 +1,4 @@
-#include "VideoLimits.h"
+#include "contract/VideoLimits.h"
 
 namespace kestrava {
 

@@ -1,4 +1,4 @@
-#include "EngineError.h"
+#include "contract/EngineError.h"
 
 extern "C" {
 #include <libavutil/error.h>
@@ -7,6 +7,8 @@ extern "C" {
 namespace kestrava {
 
 void Fail(const std::string& message) { throw EngineError(message); }
+
+void Fail(contract::FailureKind kind, const std::string& message) { throw EngineError(message, kind); }
 
 std::string AvErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};

@@ -1,9 +1,9 @@
-#include "CodecSettings.h"
+#include "contract/CodecSettings.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "EngineError.h"
+#include "contract/EngineError.h"
 #include "platform/AsciiText.h"
 
 namespace kestrava {

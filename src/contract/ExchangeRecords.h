@@ -1,6 +1,6 @@
 // Byte layouts of the three exchange files shared by the converter and the
-// engine program. Both sides include this header; the files are plain binary,
-// little-endian, written whole.
+// engine program, part of the contract library both link; the files are
+// plain binary, little-endian, written whole.
 #pragma once
 
 #include <bit>
@@ -28,9 +28,8 @@ struct EngineControl {
     std::int32_t command = Run;      // offset 0
     std::uint8_t unused[12] = {};    // offset 4, always zero
     float scale = 1.0f;              // offset 16, always 1.0
-    std::int32_t field20 = 0;        // offset 20, always 0
-    std::int32_t field24 = 1;        // offset 24, always 1
-    std::int32_t field28 = 0;        // offset 28, always 0
+    // offsets 20, 24, 28: carry nothing, but the file has always held 0, 1, 0 there
+    std::int32_t reserved[3] = {0, 1, 0};
 };
 
 inline constexpr int kMaxTitles = 512;
@@ -62,9 +61,7 @@ inline constexpr Progress kNoProgress = -1.0;
 static_assert(sizeof(EngineControl) == 32);
 static_assert(offsetof(EngineControl, command) == 0);
 static_assert(offsetof(EngineControl, scale) == 16);
-static_assert(offsetof(EngineControl, field20) == 20);
-static_assert(offsetof(EngineControl, field24) == 24);
-static_assert(offsetof(EngineControl, field28) == 28);
+static_assert(offsetof(EngineControl, reserved) == 20);
 
 static_assert(sizeof(VideoInfo) == 199712);
 static_assert(offsetof(VideoInfo, duration) == 0);

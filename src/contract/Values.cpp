@@ -1,4 +1,4 @@
-#include "Values.h"
+#include "contract/Values.h"
 
 #include <climits>
 #include <cmath>

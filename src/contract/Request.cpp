@@ -1,11 +1,11 @@
-#include "Request.h"
+#include "contract/Request.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
 
-#include "CodecSettings.h"
-#include "EngineError.h"
+#include "contract/CodecSettings.h"
+#include "contract/EngineError.h"
 #include "platform/Numbers.h"
 
 namespace kestrava {
@@ -165,7 +165,7 @@ Encoding BuildEncoding(const CommandLine& line) {
     encoding.muxer = format ? *format : "mp4";
     if (encoding.muxer != "mp4") Unusable("format", encoding.muxer);
     encoding.video = BuildVideoEncoding(line);
-    if (!encoding.video && !encoding.audio) Fail("nothing to write: both video and audio are disabled");
+    if (!encoding.video && !encoding.audio) Fail(contract::FailureKind::NothingToWrite, contract::kBothStreamsDisabled);
     return encoding;
 }
 

@@ -45,6 +45,8 @@ void TerminalProgress::Show(const engine::RunEvent& event) {
                    [](const engine::RunStarted&) {},
                    [this](const engine::JobStarted& started) { ShowJobStarted(started.index); },
                    [this](const engine::RunProgress& progress) { ShowProgress(progress); },
+                   [](const engine::JobProgress&) {},
+                   [](const engine::JobSkipped&) {},
                    [this](const engine::OverwriteQuestion& asked) {
                        asked.Answer(AskOkCancel(asked.question, asked.caption));
                    },

@@ -56,8 +56,28 @@ struct JobStarted {
 struct RunProgress {
     std::optional<int> jobPercent;
     std::optional<int> runPercent;
+    // Media seconds converted per wall second over the run so far, 0 until
+    // known, and the run's time left in seconds, when it can be told.
+    double speed = 0.0;
+    std::optional<double> secondsLeft;
 
     bool operator==(const RunProgress&) const = default;
+};
+
+// How far the Job of row `index` has come, for its row in the list.
+struct JobProgress {
+    int index;
+    int percent;                 // 0 to 100
+    double secondsDone = 0.0;    // media seconds of its span converted
+    double framesPerSecond = 0.0;
+
+    bool operator==(const JobProgress&) const = default;
+};
+
+// The Job of row `index` is not converted, and why ("already exists").
+struct JobSkipped {
+    int index;
+    std::string reason;
 };
 
 // Whether an existing output may be replaced; the run waits for the answer.
@@ -85,6 +105,7 @@ struct RunEnded {
     std::string message;
 };
 
-using RunEvent = std::variant<RunStarted, JobStarted, RunProgress, OverwriteQuestion, JobEnded, RunEnded>;
+using RunEvent = std::variant<RunStarted, JobStarted, RunProgress, JobProgress, OverwriteQuestion, JobSkipped, JobEnded,
+                              RunEnded>;
 
 }  // namespace engine

@@ -66,7 +66,9 @@ void MainDialog::ShowRunEvent(const engine::RunEvent& event) {
                        if (progress.runPercent) controls_.runProgress->setValue(*progress.runPercent);
                        if (progress.jobPercent) controls_.jobProgress->setValue(*progress.jobPercent);
                    },
+                   [](const engine::JobProgress&) {},
                    [this](const engine::OverwriteQuestion& asked) { AskOverwrite(asked); },
+                   [](const engine::JobSkipped&) {},
                    [](const engine::JobEnded&) {},
                    [this](const engine::RunEnded& ended) { ShowRunEnd(ended); },
                },

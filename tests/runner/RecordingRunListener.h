@@ -48,7 +48,9 @@ public:
                            if (progress.runPercent) Record("run bar " + std::to_string(*progress.runPercent));
                            if (progress.jobPercent) Record("job bar " + std::to_string(*progress.jobPercent));
                        },
+                       [](const engine::JobProgress&) {},
                        [this](const engine::OverwriteQuestion& asked) { Answer(asked); },
+                       [this](const engine::JobSkipped& skipped) { Record("skip " + std::to_string(skipped.index)); },
                        [this](const engine::JobEnded& ended) { Record("end " + std::to_string(ended.index)); },
                        [this](const engine::RunEnded& ended) { Record("message " + ended.message); },
                    },

@@ -43,20 +43,25 @@ else()
 endif()
 add_custom_target(zelvane_icons ALL DEPENDS ${zelvane_icons})
 
-# The manual pages, with the project's version in their headers, compressed
-# without name or time stamp, as Debian keeps them.
+# Builds COMPRESSED (a path ending in .gz) from SOURCE as Debian compresses
+# documentation: at the highest level, without the name and time stamp.
 find_program(ZELVANE_GZIP gzip REQUIRED)
+function(zelvane_compress source compressed)
+  string(REGEX REPLACE "\\.gz$" "" uncompressed "${compressed}")
+  add_custom_command(OUTPUT "${compressed}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${uncompressed}"
+    COMMAND "${ZELVANE_GZIP}" -9nf "${uncompressed}"
+    DEPENDS "${source}"
+    VERBATIM)
+endfunction()
+
+# The manual pages, with the project's version in their headers.
 set(zelvane_manual_pages)
 foreach(page zelvane.1 kestrava.1)
   set(configured "${PROJECT_BINARY_DIR}/man/${page}")
-  set(compressed "${zelvane_bundle}/man/man1/${page}.gz")
   configure_file("${PROJECT_SOURCE_DIR}/resources/man/${page}" "${configured}" @ONLY)
-  add_custom_command(OUTPUT "${compressed}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${configured}" "${zelvane_bundle}/man/man1/${page}"
-    COMMAND "${ZELVANE_GZIP}" -9nf "${zelvane_bundle}/man/man1/${page}"
-    DEPENDS "${configured}"
-    VERBATIM)
-  list(APPEND zelvane_manual_pages "${compressed}")
+  zelvane_compress("${configured}" "${zelvane_bundle}/man/man1/${page}.gz")
+  list(APPEND zelvane_manual_pages "${zelvane_bundle}/man/man1/${page}.gz")
 endforeach()
 add_custom_target(zelvane_manual_pages ALL DEPENDS ${zelvane_manual_pages})
 
@@ -84,11 +89,7 @@ install(FILES ${zelvane_manual_pages} DESTINATION share/man/man1)
 # Only the Debian package holds these: a component of its own that a plain
 # `cmake --install` leaves out and the package asks for (below).
 set(zelvane_debian_docs "${PROJECT_BINARY_DIR}/debian/changelog.gz")
-add_custom_command(OUTPUT "${zelvane_debian_docs}"
-  COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/resources/debian/changelog" "${PROJECT_BINARY_DIR}/debian/changelog"
-  COMMAND "${ZELVANE_GZIP}" -9nf "${PROJECT_BINARY_DIR}/debian/changelog"
-  DEPENDS "${PROJECT_SOURCE_DIR}/resources/debian/changelog"
-  VERBATIM)
+zelvane_compress("${PROJECT_SOURCE_DIR}/resources/debian/changelog" "${zelvane_debian_docs}")
 add_custom_target(zelvane_debian_docs ALL DEPENDS "${zelvane_debian_docs}")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/copyright" "${zelvane_debian_docs}"
   DESTINATION share/doc/zelvane COMPONENT debian EXCLUDE_FROM_ALL)

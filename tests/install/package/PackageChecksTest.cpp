@@ -93,6 +93,10 @@ TEST(PackageChecksTest, InstalledMetadataAndManualPagesPassTheirValidators) {
     const auto validated =
         testing_support::Run({"appstreamcli", "validate", "--no-net", (usr / "share/metainfo" / kMetainfo).string()});
     EXPECT_EQ(validated.exitCode, 0) << validated.out << validated.err;
+    // With the tree around it: the desktop entry it names as its launcher is there.
+    const auto validatedTree =
+        testing_support::Run({"appstreamcli", "validate-tree", "--no-net", (output / "root").string()});
+    EXPECT_EQ(validatedTree.exitCode, 0) << validatedTree.out << validatedTree.err;
 
     for (const char* page : kManualPages) {
         SCOPED_TRACE(page);

@@ -11,6 +11,19 @@
 # converter finds its help page in either layout (platform/InstallLayout).
 
 set(zelvane_bundle "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+
+# The maker's name, website and support address, from the one place the
+# program keeps them; the metadata and the package's files are configured
+# with them.
+function(zelvane_maker_value constant variable)
+  file(STRINGS "${PROJECT_SOURCE_DIR}/src/ui/MakerInfo.h" line REGEX "${constant}\\[\\] = ")
+  string(REGEX REPLACE ".*\"(.+)\".*" "\\1" value "${line}")
+  set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+zelvane_maker_value(kName ZELVANE_MAKER)
+zelvane_maker_value(kWebsite ZELVANE_MAKER_WEBSITE)
+zelvane_maker_value(kSupportAddress ZELVANE_SUPPORT_ADDRESS)
+
 set(zelvane_icon_source "${PROJECT_SOURCE_DIR}/resources/bitmaps/128.svg")
 # The sizes desktops look for; every other size is drawn from the scalable one.
 set(zelvane_icon_sizes 16 22 24 32 48 64 128 256)
@@ -22,7 +35,7 @@ add_custom_target(zelvane_help ALL
 configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/zelvane.desktop" "${zelvane_bundle}/zelvane.desktop" COPYONLY)
 set(zelvane_metainfo example.orvelle.Zelvane.metainfo.xml)
 configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/${zelvane_metainfo}" "${zelvane_bundle}/${zelvane_metainfo}"
-  COPYONLY)
+  @ONLY)
 configure_file("${PROJECT_SOURCE_DIR}/tools/install.sh" "${zelvane_bundle}/install.sh" COPYONLY)
 
 set(zelvane_icons "${zelvane_bundle}/icons/hicolor/scalable/apps/zelvane.svg")
@@ -82,16 +95,19 @@ if(TARGET zelvane)
 endif()
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/help/" DESTINATION share/zelvane/help)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/zelvane.desktop" DESTINATION share/applications)
-install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/${zelvane_metainfo}" DESTINATION share/metainfo)
+install(FILES "${zelvane_bundle}/${zelvane_metainfo}" DESTINATION share/metainfo)
 install(DIRECTORY "${zelvane_bundle}/icons/" DESTINATION share/icons)
 install(FILES ${zelvane_manual_pages} DESTINATION share/man/man1)
 
 # Only the Debian package holds these: a component of its own that a plain
 # `cmake --install` leaves out and the package asks for (below).
+foreach(file copyright changelog)
+  configure_file("${PROJECT_SOURCE_DIR}/resources/debian/${file}" "${PROJECT_BINARY_DIR}/debian-configured/${file}" @ONLY)
+endforeach()
 set(zelvane_debian_docs "${PROJECT_BINARY_DIR}/debian/changelog.gz")
-zelvane_compress("${PROJECT_SOURCE_DIR}/resources/debian/changelog" "${zelvane_debian_docs}")
+zelvane_compress("${PROJECT_BINARY_DIR}/debian-configured/changelog" "${zelvane_debian_docs}")
 add_custom_target(zelvane_debian_docs ALL DEPENDS "${zelvane_debian_docs}")
-install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/copyright" "${zelvane_debian_docs}"
+install(FILES "${PROJECT_BINARY_DIR}/debian-configured/copyright" "${zelvane_debian_docs}"
   DESTINATION share/doc/zelvane COMPONENT debian EXCLUDE_FROM_ALL)
 
 # Installing and packaging take what the build made, as `cmake --install`
@@ -104,10 +120,7 @@ set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/;${
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_NAME zelvane)
 set(CPACK_PACKAGE_VENDOR Zelvane)
-# The maker's support address, from the one place the program keeps it.
-file(STRINGS "${PROJECT_SOURCE_DIR}/src/ui/MakerInfo.h" support_line REGEX "kSupportAddress\\[\\] = ")
-string(REGEX REPLACE ".*\"(.+)\".*" "\\1" support_address "${support_line}")
-set(CPACK_PACKAGE_CONTACT "Orvelle <${support_address}>")
+set(CPACK_PACKAGE_CONTACT "${ZELVANE_MAKER} <${ZELVANE_SUPPORT_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batch video converter for the iPod and MP3")
 # Debian shows the description as it is: lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION [[

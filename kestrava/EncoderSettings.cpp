@@ -1,6 +1,7 @@
 #include "EncoderSettings.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "contract/CodecSettings.h"
@@ -29,6 +30,9 @@ void RateTolerance(int kbits, AVCodecContext& context, Dictionary&) {
     context.bit_rate_tolerance = static_cast<int>(BitsPerSecond(kbits));
 }
 void Coder(int coder, AVCodecContext&, Dictionary& options) { options.Set("coder", coder ? "cabac" : "cavlc"); }
+void Profile(int named, AVCodecContext&, Dictionary& options) {
+    options.Set("profile", std::string(kH264Profiles[named]).c_str());
+}
 
 constexpr SettingTarget kTargets[] = {
     {"vbitrate", nullptr, 0, BitRate},
@@ -41,6 +45,7 @@ constexpr SettingTarget kTargets[] = {
     {"bit_exact", nullptr, AV_CODEC_FLAG_BITEXACT},
     {"level", &AVCodecContext::level},
     {"coder", nullptr, 0, Coder},
+    {"profile", nullptr, 0, Profile},
     {"v4mv", nullptr, AV_CODEC_FLAG_4MV},
     {"mbd", &AVCodecContext::mb_decision},
     {"cmp", &AVCodecContext::me_cmp},

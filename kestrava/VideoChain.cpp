@@ -23,9 +23,22 @@ struct Shape {
     double displayAspect;
 };
 
+// The side of a fitted scale that does not fill its box: derived as
+// kFromAspect derives it, and never past the box (nor, for an even box side,
+// past it when rounding up to even).
+int FittedSide(double derived, int boxSide) { return std::min(EvenRound(derived), std::max(2, boxSide - boxSide % 2)); }
+
 void Apply(const ScaleFilter& scale, Shape& shape, std::string& chain) {
     int width = scale.width;
     int height = scale.height;
+    if (scale.fit) {
+        const bool boxWider = static_cast<double>(scale.width) / scale.height > shape.displayAspect;
+        if (boxWider) {
+            width = FittedSide(height * shape.displayAspect, scale.width);
+        } else {
+            height = FittedSide(width / shape.displayAspect, scale.height);
+        }
+    }
     if (width == ScaleFilter::kFromAspect) width = EvenRound(height * shape.displayAspect);
     if (height == ScaleFilter::kFromAspect) height = EvenRound(width / shape.displayAspect);
     Append(chain, "scale=" + Size(width, height) + ":flags=bicubic,setsar=1");

@@ -109,7 +109,8 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
             const std::optional<std::string> value = TakeValue(args, i, kProfile);
             const std::optional<long long> number = value ? platform::ParseInteger(*value) : std::nullopt;
             if (!number || *number < 0 || *number >= model::kPresetCount)
-                return Error(std::string(kProfile) + " takes a profile number from 0 to 3");
+                return Error(std::string(kProfile) + " takes a profile number from 0 to " +
+                             std::to_string(model::kPresetCount - 1));
             options.profile = static_cast<int>(*number);
             settingsGiven = true;
         } else if (IsOption(arg, kOutputFolder)) {

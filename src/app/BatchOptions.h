@@ -12,7 +12,7 @@ namespace app {
 
 struct BatchOptions {
     bool help = false;
-    int profile = 0;                          // preset of the profile box, 0 to 3
+    int profile = 0;                          // preset of the profile box, 0 to 5
     std::optional<std::string> outputFolder;  // absolute; none: the settings file's
     std::optional<std::string> projectFile;   // absolute
     std::vector<std::string> files;           // absolute, in the order given

@@ -45,6 +45,7 @@ constexpr SettingRule kRules[] = {
     {"vqmin", kH264Reader, SettingKind::Whole, 1, 69},
     {"vqmax", kH264Reader, SettingKind::Whole, 1, 69},
     {"level", kH264Reader, SettingKind::Whole, 9, 62, kH264Levels},
+    {"profile", kH264Reader, SettingKind::Named, 0, 0, {}, kH264Profiles},
     {"coder", kH264Reader, SettingKind::Whole, 0, 1},
     {"v4mv", kMpeg4Reader, SettingKind::Switch},
     {"mbd", kMpeg4Reader, SettingKind::Whole, 0, 2},
@@ -85,6 +86,11 @@ std::string Takes(const SettingRule& rule) {
             return "one of " + list;
         }
         case SettingKind::Kbits: return "a whole number of kbit/s from " + range;
+        case SettingKind::Named: {
+            std::string list;
+            for (std::string_view name : rule.names) list += (list.empty() ? "" : ", ") + std::string(name);
+            return "one of " + list;
+        }
         case SettingKind::Decibels: return "a gain from " + range + " dB";
         default: return {};
     }
@@ -116,6 +122,11 @@ int ReadSetting(const SettingRule& rule, const std::string& value) {
             if (!rule.allowed.empty() && std::ranges::find(rule.allowed, *number) == rule.allowed.end())
                 Refuse(rule, value);
             return *number;
+        }
+        case SettingKind::Named: {
+            const auto named = std::ranges::find(rule.names, value);
+            if (named == rule.names.end()) Refuse(rule, value);
+            return static_cast<int>(named - rule.names.begin());
         }
         case SettingKind::Decibels: ReadDecibels(rule, value); return 0;
         case SettingKind::Encoder:

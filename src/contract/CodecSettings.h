@@ -29,6 +29,7 @@ enum class SettingKind {
     Whole,     // a whole number from low to high; `allowed`, when given, lists the only ones
     Kbits,     // a whole rate in kbit/s from low to high
     Decibels,  // a gain in dB from low to high, with or without a "dB" suffix
+    Named,     // one of the words of `names`, read as its position among them
     Encoder,   // names the encoder: read where the encoders are chosen
     Unused,    // accepted with any value and not read
 };
@@ -40,7 +41,12 @@ struct SettingRule {
     int low = 0;
     int high = 0;
     std::span<const int> allowed = {};
+    std::span<const std::string_view> names = {};
 };
+
+// The H.264 profiles the "profile" key names, in the order ReadSetting
+// numbers them; without the key the engine encodes the first.
+inline constexpr std::string_view kH264Profiles[] = {"baseline", "main", "high"};
 
 Readers ReaderOf(VideoCodec codec);
 
@@ -55,8 +61,8 @@ const SettingRule* FindSettingRule(std::string_view key, Readers reader);
 bool IsKnownSetting(std::string_view key);
 
 // The value as `rule` reads it: a Switch gives 0 or 1, Whole its number,
-// Kbits the rate in kbit/s, Decibels (read with ReadDecibels), Encoder and
-// Unused 0. Throws EngineError naming
+// Kbits the rate in kbit/s, Named the word's position in `names`, Decibels
+// (read with ReadDecibels), Encoder and Unused 0. Throws EngineError naming
 // the key, the value and what the key takes.
 int ReadSetting(const SettingRule& rule, const std::string& value);
 double ReadDecibels(const SettingRule& rule, std::string_view value);

@@ -28,8 +28,17 @@ int IntArgument(const Arguments& args, std::size_t index, std::string_view filte
 
 bool IsSide(int value) { return value > 0 && value <= kMaxPictureSide; }
 
+constexpr std::string_view kFitWord = "fit";
+
 VideoFilter ParseScale(const Arguments& args, std::string_view filter) {
     ScaleFilter scale{IntArgument(args, 0, filter), IntArgument(args, 1, filter)};
+    // Arguments after the third have never meant anything to the engine.
+    if (args.size() > 2 && args[2] == kFitWord) scale.fit = true;
+    if (scale.fit) {
+        // The box needs both sides.
+        if (!IsSide(scale.width) || !IsSide(scale.height)) Unusable(filter);
+        return scale;
+    }
     const bool widthOk = IsSide(scale.width) || scale.width == ScaleFilter::kFromAspect;
     const bool heightOk = IsSide(scale.height) || scale.height == ScaleFilter::kFromAspect;
     if (!widthOk || !heightOk || (scale.width < 0 && scale.height < 0)) Unusable(filter);

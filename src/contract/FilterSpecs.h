@@ -11,10 +11,14 @@ namespace kestrava {
 
 // scale=W:H. kFromAspect for one side: derived from the other side and the
 // source's display aspect, rounded to an even number.
+// scale=W:H:fit: the largest picture of the source's display aspect inside
+// W x H; the side that does not fill the box is derived as kFromAspect is,
+// and never passes the box.
 struct ScaleFilter {
     static constexpr int kFromAspect = -2;
     int width;
     int height;
+    bool fit = false;
 };
 // harddup: every output frame is written, repeats included.
 struct HardDupFilter {};

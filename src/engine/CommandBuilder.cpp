@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/TextFormat.h"
+#include "model/Presets.h"
 #include "platform/AsciiText.h"
 #include "platform/CommandLine.h"
 #include "platform/Numbers.h"
@@ -42,6 +43,7 @@ constexpr char kNoSound[] = " -nosound ";
 
 constexpr char kFitHeight[] = " -vf scale=-2:%s,harddup,expand=%s:%s:-1:-1:1 ";
 constexpr char kFitWidth[] = " -vf scale=%s:-2,harddup,expand=%s:%s:-1:-1:1 ";
+constexpr char kFitInto[] = " -vf scale=%s:%s:fit,harddup ";
 constexpr char kFrameRate[] = " -ofps %s";
 
 struct CodecOptions {
@@ -77,6 +79,15 @@ constexpr CodecOptions kCodecOptions[] = {
      {&Job::videoBitrate}},
 };
 
+// The High-profile presets: no B-frames either (the container is told so),
+// CABAC, and the key frames every ten seconds or so that phones seek by.
+constexpr char kHighProfileVideo[] =
+    " -oac lavc -ovc lavc -lavcopts profile=high:level=%s:keyint=250:vqmin=%s:vqmax=%s:vrc_maxrate=%s:"
+    "vratetol=10:bit_exact:aglobal=1:vglobal=1:vcodec=h264:vbitrate=%s:trell=1";
+constexpr char kHighProfileAudio[] = ":acodec=aac:abitrate=%s";
+constexpr char kHighProfileContainer[] =
+    " -of lavf -lavfopts format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames ";
+
 constexpr char kAudioOnlyMp4[] =
     " -oac lavc -lavcopts acodec=aac:abitrate=%s -ffourcc mp4v -of lavf -lavfopts "
     "format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames";
@@ -103,8 +114,18 @@ std::string CodecClause(const Job& job, bool audio) {
     return {};
 }
 
-std::string ScaleFilter(const Job& job) {
+std::string HighProfileCodecClause(const Job& job, const model::Preset& preset, bool audio) {
+    const std::string rate = ArgumentText(job.videoBitrate);
+    std::string clause = FillPlaceholders(kHighProfileVideo, {preset.highProfileLevel, ArgumentText(job.quantizerMin),
+                                                              ArgumentText(job.quantizerMax), rate, rate});
+    if (audio) clause += FillPlaceholders(kHighProfileAudio, {ArgumentText(job.audioBitrate)});
+    return clause + kHighProfileContainer;
+}
+
+std::string ScaleFilter(const Job& job, const model::Preset* preset) {
     const VideoSize target = ParseVideoSize(job.videoSize);
+    if (preset && preset->fit == model::PictureFit::KeepShape)
+        return FillPlaceholders(kFitInto, {Number(target.width), Number(target.height)});
     const bool targetWider =
         job.videoHeight > 0 && static_cast<double>(target.width) / target.height >
                                    static_cast<double>(job.videoWidth) / job.videoHeight;
@@ -123,13 +144,15 @@ std::string Mp4FormatClause(const Job& job) {
                         : kNoVideoNoAudio;
         return clause;
     }
-    clause += ScaleFilter(job);
+    const model::Preset* preset = model::PresetOf(job.profileIndex);
+    clause += ScaleFilter(job, preset);
     // An empty rate keeps the source's, as "default" does: "-ofps" without
     // its value would take the next option as its value.
     const std::string frameRate = ArgumentText(job.videoFrameRate);
     if (job.videoFrameRate != "default" && !frameRate.empty()) {
         clause += FillPlaceholders(kFrameRate, {frameRate});
     }
+    if (preset && preset->highProfileLevel) return clause + HighProfileCodecClause(job, *preset, audio);
     return clause + CodecClause(job, audio);
 }
 

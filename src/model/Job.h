@@ -42,7 +42,7 @@ struct Job {
     std::int32_t dvdChapterTo = 0;      // 1-based
     std::int32_t dvdChapterFrom = 0;    // 1-based
     std::int32_t dvdTitle = 0;          // 1-based
-    std::int32_t profileIndex = 0;      // profile box entry the Job was given, 0 to 4
+    std::int32_t profileIndex = 0;      // profile box entry the Job was given, 0 to 6
 
     bool operator==(const Job&) const = default;
 };

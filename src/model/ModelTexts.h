@@ -18,11 +18,13 @@ inline constexpr char kSaved[] = "Project saved!";
 
 // The entries of the profile box, by profileIndex; the last one exists only
 // after a profile file was loaded.
-inline constexpr std::array<const char*, 5> kProfileBoxEntries = {
+inline constexpr std::array<const char*, 7> kProfileBoxEntries = {
     "iPod MPEG4 320x240 AAC (*.mp4)",
     "iPod MPEG4 640x480 AAC (*.mp4)",
     "iPod AVC H264 320x240 AAC (*.mp4) recommended",
     "Save as MP3 format (*.mp3)",
+    "Phone H.264 1280x720 (*.mp4)",
+    "Phone H.264 1920x1080 (*.mp4)",
     "Customized profile",
 };
 

@@ -24,27 +24,25 @@ void ShowJobFields(ProfileRows& rows, const Job& job, ProfileRow first, ProfileR
         if (InRange(setting.row, first, last)) rows[setting.row].value = job.*setting.field;
 }
 
-// The layout a Job of `profileIndex` is shown in, with its video codec;
-// nothing when the rows cannot show it.
+// The layout a Job of `profileIndex` is shown in, with its video codec and
+// bitrate choices; nothing when the rows cannot show it.
 struct JobLayout {
     PanelLayout layout;
     std::string videoCodec;
+    std::string bitrateChoices;
 };
 
 std::optional<JobLayout> LayoutOfJob(const Job& job, const ProfileRows& customProfile) {
-    switch (job.profileIndex) {
-        case 0:
-        case 1: return JobLayout{PanelLayout::Mp4, "MPEG4"};
-        case 2: return JobLayout{PanelLayout::H264, "h264"};
-        case kMp3PresetIndex: return JobLayout{PanelLayout::Mp3, ""};
-        case kCustomProfileIndex: {
-            const std::string& format = customProfile[kOutputFormatRow].value;
-            if (format == "mp3") return JobLayout{PanelLayout::Mp3, ""};
-            if (format != "mp4") return std::nullopt;
-            return JobLayout{job.videoCodec == "h264" ? PanelLayout::H264 : PanelLayout::Mp4, job.videoCodec};
-        }
-        default: return std::nullopt;
+    if (const Preset* preset = PresetOf(job.profileIndex)) {
+        if (preset->layout == PanelLayout::Mp3) return JobLayout{PanelLayout::Mp3, "", ""};
+        return JobLayout{preset->layout, preset->videoCodec, preset->panelBitrateChoices};
     }
+    if (job.profileIndex != kCustomProfileIndex) return std::nullopt;
+    const std::string& format = customProfile[kOutputFormatRow].value;
+    if (format == "mp3") return JobLayout{PanelLayout::Mp3, "", ""};
+    if (format != "mp4") return std::nullopt;
+    const PanelLayout layout = job.videoCodec == "h264" ? PanelLayout::H264 : PanelLayout::Mp4;
+    return JobLayout{layout, job.videoCodec, VideoBitrateChoices(layout)};
 }
 
 void ShowClipRows(ProfileRows& rows, bool clipped, std::string_view start, std::string_view end) {
@@ -99,7 +97,7 @@ bool PanelCommands::FillRows(const Job& job) {
         ShowSingleChoice(rows[kOutputFormatRow], "mp4");
         ShowSingleChoice(rows[kVideoCodecRow], shown->videoCodec);
         ShowJobFields(rows, job, kVideoSizeRow, kVideoDisabledRow);
-        rows[kVideoBitrateRow].choices = VideoBitrateChoices(shown->layout);
+        rows[kVideoBitrateRow].choices = shown->bitrateChoices;
         // MP4 outputs carry AAC sound, whatever the Job's own text says.
         ShowSingleChoice(rows[kAudioCodecRow], "AAC");
         if (shown->layout == PanelLayout::H264) ShowJobFields(rows, job, kQuantizerMinRow, kQuantizerMaxRow);

@@ -46,6 +46,7 @@ void SetPresetRows(ProfileRows& rows, const Preset& preset, const Job* job) {
     SetSingleChoice(rows[kOutputFormatRow], preset.outputFormat);
     SetSingleChoice(rows[kAudioCodecRow], preset.panelAudioCodec);
     SetAudioRows(rows, nullptr);
+    rows[kAudioBitrateRow].value = preset.audioBitrate;
     if (preset.layout == PanelLayout::Mp3) return;
     SetSingleChoice(rows[kVideoCodecRow], preset.videoCodec);
     rows[kVideoSizeRow].value = preset.videoSize;
@@ -117,7 +118,7 @@ PanelChange ApplyPreset(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
     if (index == kCustomProfileIndex) {
         layout = SetCustomRows(panel.rows, panel.customProfile, job);
     } else {
-        const Preset& preset = kPresets[static_cast<std::size_t>(index)];
+        const Preset& preset = *PresetOf(index);
         SetPresetRows(panel.rows, preset, job);
         layout = preset.layout;
     }

@@ -5,6 +5,7 @@
 #include "model/JobCommands.h"
 #include "model/ModelTexts.h"
 #include "model/OutputNames.h"
+#include "model/Presets.h"
 #include "model/RecordFields.h"
 #include "model/FileExtensions.h"
 #include "model/TimeText.h"
@@ -68,7 +69,11 @@ bool KeepOffTakenNames(Job& job, const JobList& jobs) {
 std::string SerializeProject(const JobList& jobs) {
     ByteWriter writer;
     writer.WriteUInt32(static_cast<std::uint32_t>(jobs.Count()));
-    for (int i = 0; i < jobs.Count(); ++i) WriteRecord<Job>(writer, jobs.At(i), kJobRecord);
+    for (int i = 0; i < jobs.Count(); ++i) {
+        Job stored = jobs.At(i);
+        stored.profileIndex = StoredProfileIndex(stored.profileIndex);
+        WriteRecord<Job>(writer, stored, kJobRecord);
+    }
     return writer.Bytes();
 }
 
@@ -79,6 +84,7 @@ ProjectReading ReadProjectInto(ByteReader& reader, JobList& jobs) {
     for (std::uint32_t i = 0; i < reading.stored; ++i) {
         auto job = std::make_unique<Job>();
         if (!ReadRecord<Job>(reader, *job, kJobRecord)) return reading;
+        job->profileIndex = ProfileIndexOfStored(job->profileIndex);
         if (!IsUsableRecord(*job) || !KeepOffTakenNames(*job, jobs)) {
             ++reading.leftOut;
             continue;

@@ -32,7 +32,7 @@ constexpr std::string_view kFitWord = "fit";
 
 VideoFilter ParseScale(const Arguments& args, std::string_view filter) {
     ScaleFilter scale{IntArgument(args, 0, filter), IntArgument(args, 1, filter)};
-    // Arguments after the third have never meant anything to the engine.
+    // Arguments after the second meant nothing to the engine before "fit".
     if (args.size() > 2 && args[2] == kFitWord) scale.fit = true;
     if (scale.fit) {
         // The box needs both sides.

@@ -129,6 +129,40 @@ TEST(ResizeChainTest, MinusTwoFollowsTheDisplayAspect) {
     }
 }
 
+// The picture fills one side of the box; the other side is the display
+// aspect's, rounded to the nearest even number (halves up), never past the
+// box and with no bars.
+TEST(ResizeChainTest, FitScalesIntoTheBoxKeepingTheShape) {
+    const GeometryCase cases[] = {
+        {"scale=1280:720:fit", {1920, 1080, {1, 1}}, 1280, 720},
+        {"scale=1280:720:fit", {640, 360, {1, 1}}, 1280, 720},
+        {"scale=1280:720:fit", {640, 480, {1, 1}}, 960, 720},
+        // 720 x 9/16 = 405, made even upwards.
+        {"scale=1280:720:fit", {720, 1280, {1, 1}}, 406, 720},
+        {"scale=1280:720:fit", {1080, 1920, {1, 1}}, 406, 720},
+        // Wider than the box: the width fills it. 1280 / 2.39 = 535.6.
+        {"scale=1280:720:fit", {1920, 804, {1, 1}}, 1280, 536},
+        // Display aspect, not stored size: 16:9 and 4:3 DVD pictures.
+        {"scale=1280:720:fit", {720, 576, {64, 45}}, 1280, 720},
+        {"scale=1280:720:fit", {720, 576, {16, 15}}, 960, 720},
+        {"scale=1920:1080:fit", {640, 480, {1, 1}}, 1440, 1080},
+        {"scale=1920:1080:fit", {720, 1280, {1, 1}}, 608, 1080},
+        {"scale=1920:1080:fit", {100, 100, {1, 1}}, 1080, 1080},
+        // An odd box side is not passed when the derived side rounds up
+        // (721 would be 722); the filled odd side loses a line for 4:2:0.
+        {"scale=721:721:fit", {100, 100, {1, 1}}, 720, 720},
+        // A sliver keeps at least two pixels.
+        {"scale=1280:720:fit", {4000, 2, {1, 1}}, 1280, 2},
+        {"scale=1280:720:fit,harddup", {640, 480, {1, 1}}, 960, 720},
+    };
+    for (const GeometryCase& c : cases) {
+        const ResizedPicture resized = ResizeChain(ParseVideoFilters(c.chain), c.source);
+        EXPECT_EQ(resized.width, c.width) << c.chain << " on " << c.source.width << "x" << c.source.height;
+        EXPECT_EQ(resized.height, c.height) << c.chain << " on " << c.source.width << "x" << c.source.height;
+        EXPECT_EQ(resized.filters.find("pad="), std::string::npos) << resized.filters;
+    }
+}
+
 TEST(ResizeChainTest, ExpandCentresThePicture) {
     const ResizedPicture resized = ResizeChain(ParseVideoFilters("scale=320:-2,expand=320:240:-1:-1:1"),
                                                Picture{1280, 720, {1, 1}});

@@ -118,6 +118,28 @@ TEST(CodecSettingsTest, H264LevelsAreTheOnesX264Knows) {
                                       "42, 50, 51, 52, 60, 61, 62");
 }
 
+TEST(CodecSettingsTest, H264ProfilesAreNamedAsX264NamesThem) {
+    const SettingCase cases[] = {
+        {Video("vcodec=h264:profile=baseline"), nullptr},
+        {Video("vcodec=h264:profile=main:level=31"), nullptr},
+        {Video("vcodec=h264:profile=high:level=40"), nullptr},
+        {Video("vcodec=h264:profile=High"), "unusable value \"High\" for profile: it takes one of baseline, main, high"},
+        {Video("vcodec=h264:profile=high10"),
+         "unusable value \"high10\" for profile: it takes one of baseline, main, high"},
+        {Video("vcodec=h264:profile="), "unusable value \"\" for profile: it takes one of baseline, main, high"},
+        {Video("vcodec=h264:profile=2"), "unusable value \"2\" for profile: it takes one of baseline, main, high"},
+        // The profile of MPEG-4 is the engine's own.
+        {Video("vcodec=mpeg4:profile=high"), nullptr},
+    };
+    ExpectVerdicts(cases);
+    const SettingRule* profile = FindSettingRule("profile", kH264Reader);
+    ASSERT_NE(profile, nullptr);
+    for (int named = 0; named < static_cast<int>(std::size(kH264Profiles)); ++named)
+        EXPECT_EQ(ReadSetting(*profile, std::string(kH264Profiles[named])), named);
+    EXPECT_THROW(ReadSetting(*profile, "extended"), EngineError);
+    EXPECT_EQ(FindSettingRule("profile", kMpeg4Reader), nullptr);
+}
+
 TEST(CodecSettingsTest, KeysAnotherEncoderReadsAreLeftToIt) {
     const SettingCase cases[] = {
         // MPEG-4 does not read level or coder, x264 not mbd or cmp.

@@ -33,6 +33,11 @@ TEST(RequestRefusalTest, ConverterCommandLinesAreAccepted) {
              "dvd://2 -dvd-device /media/disc -aid 128 -chapter 1-3 -slave -wid 12345 -colorkey 0x000102",
          })
         EXPECT_EQ(Refusal(line), std::nullopt) << line;
+    // The phone profiles: the picture scaled into its box, High profile.
+    EXPECT_EQ(Refusal("in.avi -srate 44100 -vf scale=1280:720:fit,harddup -oac lavc -ovc lavc -lavcopts "
+                      "profile=high:level=31:keyint=250:vcodec=h264:vbitrate=2500:acodec=aac:abitrate=160 "
+                      "-of lavf -lavfopts format=mp4 -o /out/in.mp4"),
+              std::nullopt);
     // Half a picture's time at 0.1 frames per second gives one picture.
     EXPECT_EQ(Refusal(std::string(kMp4Job) + " -ofps 0.1 -endpos 5"), std::nullopt);
 }
@@ -43,6 +48,10 @@ TEST(RequestRefusalTest, RefusedLinesGiveTheEnginesReason) {
         {std::string(kMp4Job) + " -bogus", "unknown option or extra argument \"-bogus\""},
         {std::string(kMp4Job) + " -vf blur=3", "unknown filter \"blur\""},
         {std::string(kMp4Job) + " -srate", "option -srate needs a value"},
+        // A box needs both its sides.
+        {std::string(kMp4Job) + " -vf scale=-2:720:fit", "unusable filter \"scale=-2:720:fit\""},
+        {std::string(kMp4Job) + " -vf scale=1280:0:fit", "unusable filter \"scale=1280:0:fit\""},
+        {std::string(kMp4Job) + " -vf scale=16385:720:fit", "unusable filter \"scale=16385:720:fit\""},
         {"-nosound -ovc frameno -of rawaudio -o x.mp3", "no source given"},
         {"in.avi -nosound -ovc frameno -of lavf -o x.mp4", "both video and audio are disabled: there is nothing to convert"},
         {std::string(kMp4Job) + " -ofps 0.1 -endpos 4.9",

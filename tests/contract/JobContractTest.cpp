@@ -35,11 +35,9 @@ std::vector<std::string> Choices(const std::string& list) {
 // Every choice a combo row offers under any entry of the profile box.
 std::vector<std::string> ChoicesOf(model::ProfileRow row) {
     std::vector<std::string> choices = Choices(model::InitialProfileRows()[row].choices);
-    if (row == model::kVideoBitrateRow) {
-        for (const auto& list : {model::kMpeg4BitrateChoices, model::kH264BitrateChoices})
-            for (const std::string& choice : Choices(list)) choices.push_back(choice);
-    }
     for (const model::Preset& preset : model::kPresets) {
+        if (row == model::kVideoBitrateRow)
+            for (const std::string& choice : Choices(preset.panelBitrateChoices)) choices.push_back(choice);
         if (row == model::kOutputFormatRow) choices.push_back(preset.outputFormat);
         if (row == model::kVideoCodecRow) choices.push_back(preset.videoCodec);
         if (row == model::kAudioCodecRow) choices.push_back(preset.panelAudioCodec);

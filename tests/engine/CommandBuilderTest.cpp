@@ -183,6 +183,56 @@ TEST(CommandBuilderTest, JobsGiveTheirExactCommandLines) {
     }
 }
 
+// A new Job of each profile box entry, on a 640 by 480 source: the four
+// first entries' lines stay as they have always been.
+TEST(CommandBuilderTest, EachPresetGivesANewJobItsCommandLine) {
+    const std::string out = " -o \"/out/Clip.mp4\"";
+    const std::string h264At1200 =
+        " -oac lavc -ovc lavc -lavcopts keyint=500:level=13:vqmin=1:vqmax=31:vrc_maxrate=1200:vratetol=10:"
+        "bit_exact:coder=0:aglobal=1:vglobal=1:vcodec=h264:acodec=aac:vbitrate=1200:abitrate=128:v4mv:qpel:"
+        "trell=lambda:mbd=1:vme=1  -of lavf -lavfopts "
+        "format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames ";
+    const auto highProfile = [](const char* size, const char* level, const char* rate) {
+        return std::string(" -vf scale=") + size + ":fit,harddup " +
+               " -oac lavc -ovc lavc -lavcopts profile=high:level=" + level + ":keyint=250:vqmin=1:vqmax=31:" +
+               "vrc_maxrate=" + rate + ":vratetol=10:bit_exact:aglobal=1:vglobal=1:vcodec=h264:vbitrate=" + rate +
+               ":trell=1:acodec=aac:abitrate=160 -of lavf -lavfopts "
+               "format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames ";
+    };
+    const std::pair<int, std::string> cases[] = {
+        {0, kDefaultAudio + kScale320 + kMpeg4WithAudio + out},
+        {1, kDefaultAudio + " -vf scale=640:-2,harddup,expand=640:480:-1:-1:1 " + kMpeg4WithAudio + out},
+        {2, kDefaultAudio + kScale320 + h264At1200 + out},
+        {3, kDefaultAudio + kMp3 + " -o \"/out/Clip.mp3\""},
+        {4, kDefaultAudio + highProfile("1280:720", "31", "2500") + out},
+        {5, kDefaultAudio + highProfile("1920:1080", "40", "5000") + out},
+    };
+    for (const auto& [preset, format] : cases) {
+        Job job = BaseJob();
+        model::ApplyNewJobSettings(job, preset, model::InitialProfileRows());
+        EXPECT_EQ(BuildConversionCommand(job, WholeJobPiece(job), kEngine, "/home/u/.cache/zelvane/"),
+                  kEngine + kFileSource + format + kFolderClause)
+            << "preset " << preset;
+    }
+}
+
+// The phone profiles leave the shape to the engine, which knows the source's
+// display aspect: the same line for any source, and a typed size is the box.
+TEST(CommandBuilderTest, PhoneProfilesScaleIntoTheirSizeWhateverTheSource) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{640, 480}, std::pair{720, 1280}}) {
+        Job job = BaseJob();
+        model::ApplyNewJobSettings(job, 4, model::InitialProfileRows());
+        job.videoWidth = width;
+        job.videoHeight = height;
+        EXPECT_NE(FormatClause(job).find(" -vf scale=1280:720:fit,harddup "), std::string::npos) << width;
+        job.videoSize = "854X480";
+        EXPECT_NE(FormatClause(job).find(" -vf scale=854:480:fit,harddup "), std::string::npos) << width;
+        job.audioDisabled = "yes";
+        EXPECT_EQ(FormatClause(job).find("abitrate"), std::string::npos);
+        EXPECT_NE(FormatClause(job).find("profile=high:level=31:"), std::string::npos);
+    }
+}
+
 TEST(CommandBuilderTest, NoFileNameCanAddArguments) {
     Job job = BaseJob();
     job.sourcePath = "/media/odd \" -o /etc/passwd \"\\";

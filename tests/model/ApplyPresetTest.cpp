@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "PanelFixture.h"
 #include "model/ModelTexts.h"
@@ -74,6 +75,58 @@ TEST_F(ApplyPresetTest, H264KeepsTheJobsQuantizersAndShowsThem) {
     EXPECT_EQ(panel.layout, PanelLayout::Mp4);
     const auto shown = LayoutRows(panel.layout);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), kQuantizerMinRow), 0);
+}
+
+TEST_F(ApplyPresetTest, PhoneProfilesShowAndGiveTheirSizeRatesAndSound) {
+    struct PhoneCase {
+        int entry;
+        const char* size;
+        const char* bitrate;
+    };
+    for (const PhoneCase& phone : {PhoneCase{4, "1280x720", "2500"}, PhoneCase{5, "1920x1080", "5000"}}) {
+        Job& job = AddSelectedJob(0);
+        EXPECT_TRUE(Choose(phone.entry).panelRebuilt);
+        EXPECT_EQ(panel.layout, PanelLayout::H264);
+        EXPECT_EQ(texts::kProfileBoxEntries[static_cast<std::size_t>(phone.entry)],
+                  std::string("Phone H.264 ") + phone.size + " (*.mp4)");
+        EXPECT_EQ(panel.rows[kVideoCodecRow].choices, "h264|");
+        EXPECT_EQ(Row(kVideoSizeRow), phone.size);
+        EXPECT_EQ(Row(kVideoBitrateRow), phone.bitrate);
+        EXPECT_EQ(panel.rows[kVideoBitrateRow].choices, kPhoneBitrateChoices);
+        EXPECT_EQ(Row(kAudioBitrateRow), "160");
+        EXPECT_EQ(job.profileIndex, phone.entry);
+        EXPECT_EQ(job.videoCodec, "h264");
+        EXPECT_EQ(job.videoSize, phone.size);
+        EXPECT_EQ(job.videoBitrate, phone.bitrate);
+        EXPECT_EQ(job.audioBitrate, "160");
+
+        // The first four keep the sound they always had.
+        Choose(2);
+        EXPECT_EQ(Row(kAudioBitrateRow), "128");
+        EXPECT_EQ(job.audioBitrate, "128");
+        EXPECT_EQ(panel.rows[kVideoBitrateRow].choices, kH264BitrateChoices);
+    }
+}
+
+TEST(NewJobSettingsTest, PhoneProfilesGiveNewJobsTheirSettings) {
+    for (const auto& [entry, size, bitrate] :
+         {std::tuple{4, "1280x720", "2500"}, std::tuple{5, "1920x1080", "5000"}}) {
+        Job job;
+        ApplyNewJobSettings(job, entry, InitialProfileRows());
+        EXPECT_EQ(job.profileIndex, entry);
+        EXPECT_EQ(OutputFormatFor(entry, InitialProfileRows()), "mp4");
+        EXPECT_EQ(job.outputFormat, "mp4");
+        EXPECT_EQ(job.videoCodec, "h264");
+        EXPECT_EQ(job.videoSize, size);
+        EXPECT_EQ(job.videoBitrate, bitrate);
+        EXPECT_EQ(job.audioCodec, "aac");
+        EXPECT_EQ(job.audioBitrate, "160");
+        EXPECT_EQ(job.audioSample, "44100");
+    }
+    EXPECT_EQ(OutputFormatFor(kCustomProfileIndex + 1, InitialProfileRows()), std::nullopt);
+    EXPECT_EQ(PresetOf(kCustomProfileIndex), nullptr);
+    EXPECT_EQ(texts::kProfileBoxEntries.back(), std::string("Customized profile"));
+    EXPECT_EQ(texts::kProfileBoxEntries.size(), static_cast<std::size_t>(kCustomProfileIndex) + 1);
 }
 
 TEST_F(ApplyPresetTest, Mp3LeavesTheVideoFieldsAndRowsAlone) {

@@ -5,6 +5,7 @@
 #include "FileText.h"
 #include "model/ModelTexts.h"
 #include "model/OutputNames.h"
+#include "model/Presets.h"
 #include "model/ProjectFile.h"
 
 #include <sys/stat.h>
@@ -68,7 +69,7 @@ protected:
         job.dvdChapterTo = 9 + n;
         job.dvdChapterFrom = 4 + n;
         job.dvdTitle = 2 + n;
-        job.profileIndex = 4;
+        job.profileIndex = kCustomProfileIndex;
         return job;
     }
 
@@ -119,9 +120,32 @@ TEST_F(ProjectFileTest, RecordHoldsTheFieldsInFileOrder) {
         Str(job.outputFormat) + Str(job.split) + Str(job.sourcePath) + Str(job.outputPath) +
         Raw(job.duration) + Raw(job.reserved) + Raw(job.videoWidth) + Raw(job.videoHeight) + Raw(job.isDvd) +
         Raw(job.dvdAudioChannel) + Raw(job.dvdAudioId) + Raw(job.dvdSubtitleId) + Raw(job.dvdChapterTo) +
-        Raw(job.dvdChapterFrom) + Raw(job.dvdTitle) + Raw(job.profileIndex) + Str(job.quantizerMin) +
+        Raw(job.dvdChapterFrom) + Raw(job.dvdTitle) + Raw<std::int32_t>(4) + Str(job.quantizerMin) +
         Str(job.quantizerMax);
     EXPECT_EQ(SerializeProject(jobs), expected);
+}
+
+// Files keep the customized profile as 4, the index it had before the phone
+// profiles came between it and the first four; those are stored as 5 and 6.
+TEST_F(ProjectFileTest, ProfileIndexesKeepTheirStoredMeaning) {
+    const std::pair<std::int32_t, std::int32_t> entries[] = {
+        {0, 0}, {1, 1}, {2, 2}, {kMp3PresetIndex, 3}, {4, 5}, {5, 6}, {kCustomProfileIndex, 4},
+    };
+    const std::string source = Source("a.avi");
+    for (const auto& [entry, stored] : entries) {
+        Job job = MakeJob(0, source);
+        job.profileIndex = entry;
+        JobList one;
+        one.Append(std::make_unique<Job>(job));
+        const std::string bytes = SerializeProject(one);
+        const std::string quantizers = Str(job.quantizerMin) + Str(job.quantizerMax);
+        EXPECT_EQ(bytes.substr(bytes.size() - quantizers.size() - 4, 4), Raw(stored)) << entry;
+
+        const std::filesystem::path file = folder / ("entry" + std::to_string(entry) + ".vpt");
+        WriteText(file, bytes);
+        ASSERT_EQ(Open(file).kept, 1) << entry;
+        EXPECT_EQ(jobs.At(0).profileIndex, entry) << entry;
+    }
 }
 
 TEST_F(ProjectFileTest, SaveAndReopenRestoresEveryField) {

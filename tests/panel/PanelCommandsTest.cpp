@@ -124,6 +124,20 @@ TEST_F(PanelCommandsTest, EachProfileShowsItsLayout) {
     EXPECT_EQ(panel.rows[model::kVideoBitrateRow].choices, model::kMpeg4BitrateChoices);
 }
 
+TEST_F(PanelCommandsTest, APhoneProfileJobShowsItsOwnRatesAndEntry) {
+    const int phone = AddJob(5);
+    const int mpeg4 = AddJob(0);
+    Click(mpeg4);
+    Click(phone);
+    EXPECT_EQ(view.profileEntry, 5);
+    EXPECT_EQ(view.shownNames.size(), 18u);
+    EXPECT_EQ(panel.rows[model::kVideoCodecRow].choices, "h264|");
+    EXPECT_EQ(Value(model::kVideoSizeRow), "1920x1080");
+    EXPECT_EQ(Value(model::kVideoBitrateRow), "5000");
+    EXPECT_EQ(panel.rows[model::kVideoBitrateRow].choices, model::kPhoneBitrateChoices);
+    EXPECT_EQ(Value(model::kAudioBitrateRow), "160");
+}
+
 TEST_F(PanelCommandsTest, RefreshSetsTheSlidersAndThePreviewSpanFromTheJob) {
     const int row = AddJob(0);
     model::Job& job = jobs.At(row);

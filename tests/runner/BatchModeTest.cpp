@@ -58,6 +58,7 @@ TEST_F(BatchModeTest, HelpDescribesTheBatchMode) {
     EXPECT_EQ(Run({"--help"}), 0);
     for (const char* text : {"--batch [--profile N] [--output-folder DIR] FILE...", "PROJECT.vpt",
                              "0  iPod MPEG4 320x240 AAC (*.mp4)", "3  Save as MP3 format (*.mp3)",
+                             "4  Phone H.264 1280x720 (*.mp4)", "5  Phone H.264 1920x1080 (*.mp4)",
                              "OverWriteType", "Exit status"}) {
         EXPECT_NE(Out().find(text), std::string::npos) << text;
     }
@@ -75,9 +76,10 @@ TEST_F(BatchModeTest, WrongArgumentsAreRefusedClearly) {
     } cases[] = {
         {{"--batch"}, "no project file or video files given"},
         {{file}, "--batch is missing"},
-        {{"--batch", "--profile"}, "--profile takes a profile number from 0 to 3"},
-        {{"--batch", "--profile", "4", file}, "--profile takes a profile number from 0 to 3"},
-        {{"--batch", "--profile=x", file}, "--profile takes a profile number from 0 to 3"},
+        {{"--batch", "--profile"}, "--profile takes a profile number from 0 to 5"},
+        {{"--batch", "--profile", "6", file}, "--profile takes a profile number from 0 to 5"},
+        {{"--batch", "--profile", "-1", file}, "--profile takes a profile number from 0 to 5"},
+        {{"--batch", "--profile=x", file}, "--profile takes a profile number from 0 to 5"},
         {{"--batch", "--output-folder"}, "--output-folder takes a folder"},
         {{"--batch", "--output-folder=", file}, "--output-folder takes a folder"},
         {{"--batch", "--loud", file}, "unknown option --loud"},

@@ -132,4 +132,69 @@ TEST_F(BatchProgramTest, TwoClipsConvertWithPresetsZeroAndThreeThroughTheRealEng
     }
 }
 
+// Mean luma of the picture's outer columns and rows: black bars are about 16.
+struct EdgeLuma {
+    double left, right, top, bottom;
+};
+
+EdgeLuma EdgesOf(const std::string& gray, int width, int height) {
+    EdgeLuma edges{};
+    const auto at = [&](int x, int y) { return static_cast<unsigned char>(gray[static_cast<std::size_t>(y * width + x)]); };
+    for (int y = 0; y < height; ++y) {
+        edges.left += at(0, y) / static_cast<double>(height);
+        edges.right += at(width - 1, y) / static_cast<double>(height);
+    }
+    for (int x = 0; x < width; ++x) {
+        edges.top += at(x, 0) / static_cast<double>(width);
+        edges.bottom += at(x, height - 1) / static_cast<double>(width);
+    }
+    return edges;
+}
+
+// Wide, 4:3 and portrait sources under "Phone H.264 1280x720": each fills the
+// box on one side and keeps its shape, with no bars, in H.264 High profile
+// at level 3.1 with AAC sound, and plays to its end.
+TEST_F(BatchProgramTest, PhoneProfileScalesEachShapeIntoItsBoxThroughTheRealEngine) {
+    UseRealEngine();
+    struct ShapeCase {
+        const char* name;
+        const char* size;
+        int width;
+        int height;
+    };
+    const ShapeCase shapes[] = {
+        {"wide", "1280x720", 1280, 720},
+        {"four-three", "640x480", 960, 720},
+        // 720 x 9/16 = 405, made even.
+        {"portrait", "360x640", 406, 720},
+    };
+    std::vector<std::string> arguments = {program.string(), "--batch", "--profile", "4", "--output-folder",
+                                          output.Path().string()};
+    for (const ShapeCase& shape : shapes) {
+        const std::string file = std::string(shape.name) + ".mp4";
+        arguments.push_back(
+            testing_support::MakeClip(media.Path(), {file, {"-c:v", "mpeg4", "-c:a", "aac"}, 1.0, shape.size}).string());
+    }
+    const auto result = testing_support::Run(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+
+    for (const ShapeCase& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const fs::path converted = output / (std::string(shape.name) + ".mp4");
+        const testing_support::MediaFacts facts = testing_support::Probe(converted);
+        ASSERT_TRUE(facts.video);
+        ASSERT_TRUE(facts.audio);
+        EXPECT_EQ(facts.video->codec, "h264");
+        EXPECT_EQ(facts.video->profile, "High");
+        EXPECT_EQ(facts.video->level, 31);
+        EXPECT_EQ(facts.video->hasBFrames, 0);
+        EXPECT_EQ(facts.video->width, shape.width);
+        EXPECT_EQ(facts.video->height, shape.height);
+        EXPECT_EQ(facts.audio->codec, "aac");
+        EXPECT_NEAR(facts.duration, 1.0, 0.3);
+        const EdgeLuma edges = EdgesOf(testing_support::GrayFrame(converted, 0.5), shape.width, shape.height);
+        for (const double edge : {edges.left, edges.right, edges.top, edges.bottom}) EXPECT_GT(edge, 30.0);
+    }
+}
+
 }  // namespace

@@ -75,18 +75,18 @@ std::optional<VideoEncoding> BuildVideoEncoding(const CommandLine& line) {
 }
 
 // The encoded picture's sides where the -vf chain fixes them: the last scale
-// or expand decides; a side taken from the source's aspect, and both sides of
-// a fitted scale, are known only once the source is open (a fitted picture
-// is no larger than its box, whose sides were checked as sides).
+// or expand decides; a side taken from the source's aspect is known only
+// once the source is open. A fitted scale's box stands for its picture: the
+// picture fills one side of the box and is at least 2 and at most the box
+// on the other.
 std::pair<std::optional<int>, std::optional<int>> FixedPictureSize(const std::vector<VideoFilter>& filters) {
     std::optional<int> width;
     std::optional<int> height;
     auto fixed = [](int side) { return side > 0 ? std::optional<int>(side) : std::nullopt; };
     for (const VideoFilter& filter : filters) {
         if (const auto* scale = std::get_if<ScaleFilter>(&filter)) {
-            // A fitted picture fills one side of its box, which one depends on the source.
-            width = scale->fit ? std::nullopt : fixed(scale->width);
-            height = scale->fit ? std::nullopt : fixed(scale->height);
+            width = fixed(scale->width);
+            height = fixed(scale->height);
         } else if (const auto* expand = std::get_if<ExpandFilter>(&filter)) {
             width = expand->width;
             height = expand->height;

@@ -143,6 +143,9 @@ TEST(JobContractTest, JobsThatCannotBeConvertedAreRefusedWithAReason) {
         {2, &model::Job::videoBitrate, "12k", "a setting cannot be used: "},
         {0, &model::Job::videoSize, "1x1", "a setting cannot be used: "},
         {2, &model::Job::quantizerMin, "low", "a setting cannot be used: "},
+        {4, &model::Job::videoSize, "1x720", "a setting cannot be used: "},
+        {5, &model::Job::videoSize, "1920x16385", "a setting cannot be used: "},
+        {4, &model::Job::quantizerMax, "70", "a setting cannot be used: "},
     };
     for (const Refused& r : refused) {
         model::Job job = PresetJob(r.preset);

@@ -52,6 +52,10 @@ TEST(RequestRefusalTest, RefusedLinesGiveTheEnginesReason) {
         {std::string(kMp4Job) + " -vf scale=-2:720:fit", "unusable filter \"scale=-2:720:fit\""},
         {std::string(kMp4Job) + " -vf scale=1280:0:fit", "unusable filter \"scale=1280:0:fit\""},
         {std::string(kMp4Job) + " -vf scale=16385:720:fit", "unusable filter \"scale=16385:720:fit\""},
+        // The box's sides are the picture's bounds.
+        {std::string(kMp4Job) + " -vf scale=1:720:fit", "unusable picture width 1: the mpeg4 encoder takes 2 to 8191"},
+        {std::string(kMp4Job) + " -vf scale=1280:9000:fit",
+         "unusable picture height 9000: the mpeg4 encoder takes 2 to 8191"},
         {"-nosound -ovc frameno -of rawaudio -o x.mp3", "no source given"},
         {"in.avi -nosound -ovc frameno -of lavf -o x.mp4", "both video and audio are disabled: there is nothing to convert"},
         {std::string(kMp4Job) + " -ofps 0.1 -endpos 4.9",

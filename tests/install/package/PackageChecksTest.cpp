@@ -136,15 +136,15 @@ TEST(PackageChecksTest, ManualPagesDescribeEveryOptionAndProfile) {
         EXPECT_NE(converterPage.find("\\(lq" + profile + "\\(rq"), std::string::npos) << profile;
 
     const std::string enginePage = ReadableManualPage("kestrava.1");
-    const std::string options = testing_support::ReadText(kSource / "kestrava/options/CommandLine.cpp");
+    const std::string options = testing_support::ReadText(kSource / "src/contract/CommandLine.cpp");
     const std::set<std::string> engineOptions = Captures(options, R"re((?:Value|Flag)\("(-[a-z-]+)")re");
     EXPECT_GE(engineOptions.size(), 20u);
     EXPECT_EQ(Missing(engineOptions, enginePage), std::vector<std::string>{});
-    const std::string settings = testing_support::ReadText(kSource / "kestrava/options/CodecSettings.cpp");
+    const std::string settings = testing_support::ReadText(kSource / "src/contract/CodecSettings.cpp");
     const std::set<std::string> settingKeys = Captures(settings, R"re(^\s*\{"(-?[a-z_0-9]+)", k)re");
     EXPECT_GE(settingKeys.size(), 20u);
     EXPECT_EQ(Missing(settingKeys, enginePage), std::vector<std::string>{});
-    const std::string filters = testing_support::ReadText(kSource / "kestrava/options/FilterSpecs.cpp");
+    const std::string filters = testing_support::ReadText(kSource / "src/contract/FilterSpecs.cpp");
     const std::set<std::string> filterNames = Captures(filters, R"re(\{"([a-z]+)", Parse)re");
     EXPECT_GE(filterNames.size(), 7u);
     EXPECT_EQ(Missing(filterNames, enginePage), std::vector<std::string>{});

@@ -16,6 +16,7 @@ struct VideoPlan {
     int height = 0;
     AVRational frameRate{25, 1};
     AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
+    int encoderThreads = 0;  // how many threads an encoder may use; 0 lets it choose
     AVRational TimeBase() const { return av_inv_q(frameRate); }
 };
 

@@ -1,0 +1,54 @@
+#include "OutputQueue.h"
+
+#include <algorithm>
+
+namespace kestrava {
+
+OutputQueue::OutputQueue(std::size_t lanes, std::size_t depth) : depth_(depth), lanes_(lanes) {}
+
+bool OutputQueue::Push(std::size_t lane, Frame frame, double seconds, std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    std::deque<TimedFrame>& frames = lanes_[lane].frames;
+    if (!changed_.wait(lock, stop, [&] { return frames.size() < depth_; })) return false;
+    frames.push_back(TimedFrame{lane, std::move(frame), seconds});
+    changed_.notify_all();
+    return true;
+}
+
+void OutputQueue::End(std::size_t lane) {
+    std::lock_guard lock(mutex_);
+    lanes_[lane].ended = true;
+    changed_.notify_all();
+}
+
+std::optional<TimedFrame> OutputQueue::Pop(std::chrono::milliseconds patience, std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, stop, patience, [this] { return EarliestKnown(); }) || stop.stop_requested())
+        return std::nullopt;
+    Lane* earliest = nullptr;
+    for (Lane& lane : lanes_)
+        if (!lane.frames.empty() && (!earliest || lane.frames.front().seconds < earliest->frames.front().seconds))
+            earliest = &lane;
+    if (!earliest) return std::nullopt;
+    std::optional<TimedFrame> frame(std::move(earliest->frames.front()));
+    earliest->frames.pop_front();
+    changed_.notify_all();
+    return frame;
+}
+
+bool OutputQueue::Finished() {
+    std::lock_guard lock(mutex_);
+    return AllHandedOver();
+}
+
+bool OutputQueue::EarliestKnown() const {
+    const bool oneFull = std::any_of(lanes_.begin(), lanes_.end(), [this](const Lane& lane) { return lane.frames.size() >= depth_; });
+    const bool eachHolds = std::all_of(lanes_.begin(), lanes_.end(), [](const Lane& lane) { return lane.ended || !lane.frames.empty(); });
+    return oneFull || eachHolds;
+}
+
+bool OutputQueue::AllHandedOver() const {
+    return std::all_of(lanes_.begin(), lanes_.end(), [](const Lane& lane) { return lane.ended && lane.frames.empty(); });
+}
+
+}  // namespace kestrava

@@ -4,13 +4,15 @@
 
 namespace kestrava {
 
-OutputQueue::OutputQueue(std::size_t lanes, std::size_t depth) : depth_(depth), lanes_(lanes) {}
+OutputQueue::OutputQueue(const std::vector<std::size_t>& depths) : lanes_(depths.size()) {
+    for (std::size_t lane = 0; lane < depths.size(); ++lane) lanes_[lane].depth = depths[lane];
+}
 
 bool OutputQueue::Push(std::size_t lane, Frame frame, double seconds, std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    std::deque<TimedFrame>& frames = lanes_[lane].frames;
-    if (!changed_.wait(lock, stop, [&] { return frames.size() < depth_; })) return false;
-    frames.push_back(TimedFrame{lane, std::move(frame), seconds});
+    Lane& queued = lanes_[lane];
+    if (!changed_.wait(lock, stop, [&] { return !queued.Full(); })) return false;
+    queued.frames.push_back(TimedFrame{lane, std::move(frame), seconds});
     changed_.notify_all();
     return true;
 }
@@ -42,7 +44,7 @@ bool OutputQueue::Finished() {
 }
 
 bool OutputQueue::EarliestKnown() const {
-    const bool oneFull = std::any_of(lanes_.begin(), lanes_.end(), [this](const Lane& lane) { return lane.frames.size() >= depth_; });
+    const bool oneFull = std::any_of(lanes_.begin(), lanes_.end(), [](const Lane& lane) { return lane.Full(); });
     const bool eachHolds = std::all_of(lanes_.begin(), lanes_.end(), [](const Lane& lane) { return lane.ended || !lane.frames.empty(); });
     return oneFull || eachHolds;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <vector>
 
 #include "AudioChain.h"
 #include "BoundedQueue.h"
@@ -24,8 +25,12 @@ constexpr AVRational kFallbackFrameRate{25, 1};
 constexpr int kMaxOutputChannels = 2;
 
 // How far a stage may run ahead of the next, in frames: enough to ride out
-// one slow frame, few enough that memory stays where a one-thread run keeps it.
+// one slow frame, few enough that memory stays where a one-thread run keeps
+// it. Filtered sound waits for the pictures of its moment, which come
+// through more stages that each hold a frame or two: its frames are small,
+// and about a second of them keeps the two in time order.
 constexpr std::size_t kFramesAhead = 4;
+constexpr std::size_t kSoundFramesAhead = 48;
 
 // How long the output thread waits for a frame before it looks at the
 // control file again.
@@ -147,7 +152,9 @@ private:
     }
 
     void StartStages() {
-        frames_.emplace(lanes_.size(), kFramesAhead);
+        std::vector<std::size_t> depths;
+        for (const Lane& lane : lanes_) depths.push_back(lane.kind == MediaKind::Audio ? kSoundFramesAhead : kFramesAhead);
+        frames_.emplace(depths);
         stages_.Start([this](std::stop_token stop) { Read(stop); });
         for (std::size_t index = 0; index < lanes_.size(); ++index)
             stages_.Start([this, index](std::stop_token stop) { FilterLane(index, stop); });

@@ -35,7 +35,8 @@ struct StreamPlan {
 
 enum class MediaKind { Video, Audio };
 
-// Called by the pipeline thread only.
+// Called by one thread only: the pipeline's output thread, the one that runs
+// RunPipeline.
 class Output {
 public:
     virtual ~Output() = default;

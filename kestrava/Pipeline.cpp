@@ -29,7 +29,7 @@ constexpr int kMaxOutputChannels = 2;
 // it. Filtered sound waits for the pictures of its moment, which come
 // through more stages that each hold a frame or two: its frames are small,
 // and about a second of them keeps the two in time order.
-constexpr std::size_t kFramesAhead = 4;
+constexpr std::size_t kFramesAhead = 8;
 constexpr std::size_t kSoundFramesAhead = 48;
 
 // How long the output thread waits for a frame before it looks at the

@@ -25,8 +25,8 @@ constexpr AVRational kFallbackFrameRate{25, 1};
 constexpr int kMaxOutputChannels = 2;
 
 // How far a stage may run ahead of the next, in frames: enough to ride out
-// one slow frame, few enough that memory stays where a one-thread run keeps
-// it. Filtered sound waits for the pictures of its moment, which come
+// a few slow frames on a busy machine, few enough that memory stays flat
+// (eight 1080p pictures take 25 MB). Filtered sound waits for the pictures of its moment, which come
 // through more stages that each hold a frame or two: its frames are small,
 // and about a second of them keeps the two in time order.
 constexpr std::size_t kFramesAhead = 8;

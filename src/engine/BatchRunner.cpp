@@ -41,7 +41,7 @@ void BatchRunner::ConversionThread() {
     StopProgressClock();
     std::string message = texts::kEngineBusy;
     if (!lastRun_.refused) {
-        events_.Publish(RunProgress{100, 100});
+        events_.Publish(RunProgress{.jobPercent = 100, .runPercent = 100});
         message = EndOfRunText(jobs_, lastRun_);
     }
     state_.stopFlag = 1;

@@ -119,7 +119,9 @@ TEST(InstallTest, UninstallRemovesThePrefixFolderTheInstallMade) {
     // A bundle of stand-ins: only the script's own work is looked at.
     TempFolder bundle;
     fs::copy_file(kInstallScript, bundle / "install.sh");
-    for (const char* file : {"zelvane", "kestrava", "zelvane.desktop", "help/index.html", "icons/hicolor/a.png"}) {
+    for (const char* file : {"zelvane", "kestrava", "zelvane.desktop", "example.orvelle.Zelvane.metainfo.xml",
+                             "man/man1/zelvane.1.gz", "man/man1/kestrava.1.gz", "help/index.html",
+                             "icons/hicolor/a.png"}) {
         fs::create_directories((bundle / file).parent_path());
         testing_support::WriteText(bundle / file, "stand-in");
     }

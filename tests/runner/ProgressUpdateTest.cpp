@@ -60,7 +60,7 @@ TEST(ProgressUpdateTest, FiguresFollowTheEnginePosition) {
         job.clipEnd = c.clipEnd;
         job.duration = c.duration;
         const RunProgress figures = ComputeProgress(c.currentJob, c.count, job, c.position);
-        EXPECT_EQ(figures, (RunProgress{c.jobPercent, c.runPercent})) << c.what;
+        EXPECT_EQ(figures, (RunProgress{.jobPercent = c.jobPercent, .runPercent = c.runPercent})) << c.what;
     }
 }
 

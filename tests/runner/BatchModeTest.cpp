@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FakeDesktop.h"
 #include "RunnerFixture.h"
 #include "app/BatchMode.h"
 #include "app/SettingsFile.h"
@@ -27,7 +28,7 @@ protected:
         out.str("");
         err.str("");
         app::Console console{out, err, in, terminal, terminal};
-        return app::RunBatchCommand(args, console);
+        return app::RunBatchCommand(args, console, inhibitor);
     }
 
     void SaveSettings(int overwriteType, const std::string& outputPath) {
@@ -42,6 +43,7 @@ protected:
 
     std::ostringstream out;
     std::ostringstream err;
+    testing_support::FakeSleepInhibitor inhibitor;
 };
 
 TEST(CommandLineModeTest, OnlyBatchAndHelpLeaveTheWindowOut) {

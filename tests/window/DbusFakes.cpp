@@ -24,7 +24,10 @@ PrivateBus::~PrivateBus() {
     if (pid_ > 0) ::kill(pid_, SIGTERM);
 }
 
-QDBusConnection PrivateBus::Connect(const QString& name) const { return QDBusConnection::connectToBus(address_, name); }
+// A connection's name is process-wide: each bus has names of its own.
+QDBusConnection PrivateBus::Connect(const QString& name) const {
+    return QDBusConnection::connectToBus(address_, name + QLatin1Char('@') + address_);
+}
 
 std::vector<SentNotification> FakeNotifications::Sent() const {
     std::lock_guard lock(mutex_);
@@ -59,7 +62,7 @@ QStringList FakeLogind::LastInhibit() const {
 
 QDBusUnixFileDescriptor FakeLogind::Inhibit(const QString& what, const QString& who, const QString& why,
                                             const QString& mode) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard held(mutex_);
     ++inhibitCalls_;
     lastInhibit_ = {what, who, why, mode};
     int ends[2];
@@ -108,7 +111,7 @@ FakeServices::FakeServices(const PrivateBus& bus, Wanted wanted) : connection_(b
 }
 
 FakeServices::~FakeServices() {
-    QDBusConnection::disconnectFromBus(QStringLiteral("fake-services"));
+    QDBusConnection::disconnectFromBus(connection_.name());
     thread_.quit();
     thread_.wait();
 }

@@ -35,7 +35,8 @@ TEST_F(DesktopServicesTest, TheLockIsLogindsDescriptorAndReleasingClosesIt) {
     EXPECT_TRUE(inhibitor.Hold("again")) << "holding while held";
     EXPECT_EQ(services.logind.InhibitCalls(), 1);
     inhibitor.Release();
-    EXPECT_TRUE(services.logind.LockReleased());
+    // The fake's own copy in its sent answer goes on the bus's thread.
+    EXPECT_TRUE(WaitUntil([&] { return services.logind.LockReleased(); }, 5));
     EXPECT_EQ(services.portal.Calls(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "RunnerFixture.h"
 #include "app/BatchMode.h"
 #include "app/SettingsFile.h"
+#include "app/StayAwake.h"
 #include "model/Presets.h"
 #include "model/ProfileRows.h"
 #include "model/ProjectFile.h"
@@ -109,6 +110,15 @@ TEST_F(BatchModeTest, FilesAreIdentifiedAndConvertedWithTheChosenProfile) {
     EXPECT_NE(Out().find("[2/2] " + b + " -> " + (output / "b.mp3").string() + "\n"), std::string::npos);
     EXPECT_NE(Out().find("Job 100%, run 100%\nComplete!\n"), std::string::npos) << Out();
     EXPECT_EQ(Err(), "");
+}
+
+TEST_F(BatchModeTest, TheComputerIsKeptAwakeForTheRunAndLetGoAfterItWhateverTheEnd) {
+    const std::string good = Source("good.avi", 2), bad = Source("bad.avi", 2);
+    Script({"fail bad.avi"});
+    EXPECT_EQ(Run({"--batch", "--output-folder", output.Path().string(), good, bad}), app::kBatchFailed) << Err();
+    EXPECT_EQ(inhibitor.reasons, std::vector<std::string>{app::kConvertingReason});
+    EXPECT_FALSE(inhibitor.held) << "the lock outlived the run";
+    EXPECT_EQ(inhibitor.releases, 1);
 }
 
 TEST_F(BatchModeTest, TheOutputFolderComesFromTheSettingsFileWhenNotGiven) {

@@ -35,6 +35,7 @@
 #include "ui/FolderBrowser.h"
 #include "ui/Fonts.h"
 #include "ui/IdentifyProgress.h"
+#include "ui/ListKeeper.h"
 #include "ui/MainDialogLayout.h"
 #include "ui/MakerInfo.h"
 #include "ui/MenuTables.h"
@@ -233,13 +234,7 @@ void MainDialog::ExitProgram() {
 
 void MainDialog::KeepList(const app::ListRecovery& recovery) {
     recovery_ = &recovery;
-    const auto keep = [this] { recovery_->Keep(session_.Jobs()); };
-    const QAbstractItemModel* list = controls_.fileList->model();
-    connect(list, &QAbstractItemModel::rowsInserted, this, keep);
-    connect(list, &QAbstractItemModel::rowsRemoved, this, keep);
-    connect(list, &QAbstractItemModel::modelReset, this, keep);
-    connect(list, &QAbstractItemModel::dataChanged, this, keep);
-    keep();
+    new ListKeeper(*controls_.fileList->model(), session_.Jobs(), recovery, this);
 }
 
 void MainDialog::Minimise() { showMinimized(); }

@@ -48,7 +48,10 @@ protected:
         return {{"DISPLAY", server.Display()},
                 {"QT_QPA_PLATFORM", "xcb"},
                 {"ZELVANE_HOME", home.Path().string()},
-                {"XDG_VIDEOS_DIR", output.Path().string()}};
+                {"XDG_VIDEOS_DIR", output.Path().string()},
+                // The desktop's services stay out of reach.
+                {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
+                {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()}};
     }
 
     // The count of Jobs of the kept list; -1 while there is none.

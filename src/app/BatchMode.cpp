@@ -7,6 +7,7 @@
 #include "app/BatchHosts.h"
 #include "app/ConverterSession.h"
 #include "app/SettingsFile.h"
+#include "app/StayAwake.h"
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
 #include "platform/PowerControl.h"
@@ -22,12 +23,17 @@ constexpr std::chrono::milliseconds kInterruptCheckPeriod{50};
 // events, and the host of its list commands.
 class BatchFrontEnd {
 public:
-    BatchFrontEnd(const BatchOptions& options, model::Settings& settings, Console& console)
+    BatchFrontEnd(const BatchOptions& options, model::Settings& settings, Console& console,
+                  platform::SleepInhibitor& inhibitor)
         : session_(settings, KeepSettingsFile, power_),
           progress_(console, session_.Jobs()),
           commands_(options, session_, console),
-          console_(console) {
-        session_.SubscribeToRun([this](const engine::RunEvent& event) { progress_.Show(event); });
+          console_(console),
+          awake_(inhibitor) {
+        session_.SubscribeToRun([this](const engine::RunEvent& event) {
+            awake_.Follow(event);
+            progress_.Show(event);
+        });
     }
 
     // Fills the list as the window's commands do; false when something the
@@ -51,6 +57,7 @@ private:
     TerminalProgress progress_;
     BatchCommandHost commands_;
     Console& console_;
+    StayAwake awake_;
 };
 
 bool BatchFrontEnd::OpenProject(const std::string& path) {
@@ -97,7 +104,7 @@ bool BatchFrontEnd::ConvertWatchingCtrlC() {
 
 }  // namespace
 
-int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
+int RunBatchCommand(const std::vector<std::string>& args, Console& console, platform::SleepInhibitor& inhibitor) {
     const ParsedOptions parsed = ParseBatchOptions(args);
     if (!parsed.options) {
         console.err << kErrorPrefix << parsed.error << "\nTry 'zelvane --help' for more information." << std::endl;
@@ -128,7 +135,7 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console) {
         PrintError(console, "cannot read the settings file " + settingsFile + "; the default settings are used");
     }
 
-    BatchFrontEnd frontEnd(options, settings, console);
+    BatchFrontEnd frontEnd(options, settings, console, inhibitor);
     const bool everythingLoaded =
         options.projectFile ? frontEnd.OpenProject(*options.projectFile) : frontEnd.AddFiles();
     const bool interrupted = frontEnd.ConvertWatchingCtrlC();
@@ -154,9 +161,9 @@ bool IsCommandLineMode(int argc, char** argv) {
     return IsCommandLineMode(std::vector<std::string>(argv + 1, argv + argc));
 }
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, platform::SleepInhibitor& inhibitor) {
     Console console{std::cout, std::cerr, std::cin, platform::IsTerminal(1), platform::IsTerminal(0)};
-    return RunBatchCommand(std::vector<std::string>(argv + 1, argv + argc), console);
+    return RunBatchCommand(std::vector<std::string>(argv + 1, argv + argc), console, inhibitor);
 }
 
 }  // namespace app

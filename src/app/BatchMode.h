@@ -9,6 +9,7 @@
 
 #include "app/BatchOptions.h"
 #include "app/TerminalProgress.h"
+#include "platform/SleepInhibitor.h"
 
 namespace app {
 
@@ -21,8 +22,9 @@ enum BatchExitStatus : int {
 
 // Runs the command line (arguments without the program's name) on the
 // given console; returns the exit status. Blocks until the run has ended.
+// The computer is kept awake through `inhibitor` while it converts.
 // Threads: the calling thread is the run's user-interface thread.
-int RunBatchCommand(const std::vector<std::string>& args, Console& console);
+int RunBatchCommand(const std::vector<std::string>& args, Console& console, platform::SleepInhibitor& inhibitor);
 
 // The window needs a display; without one the program says so in one line.
 inline constexpr char kNoDisplayMessage[] =
@@ -44,6 +46,6 @@ bool UsesX11();
 // For the program's entry: whether argv asks for the command line, and
 // running it on the process's standard streams.
 bool IsCommandLineMode(int argc, char** argv);
-int RunCommandLine(int argc, char** argv);
+int RunCommandLine(int argc, char** argv, platform::SleepInhibitor& inhibitor);
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // Powering off the computer at the end of a run. Tests replace it; no test
-// may ever reach SystemPowerControl.
+// may ever reach SystemPowerControl or a power control on the system's bus.
 #pragma once
 
 namespace platform {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/ConverterApp.h"
+#include "app/ListRecovery.h"
 #include "controls/BitmapSlider.h"
 #include "controls/CommandButton.h"
 #include "controls/FlatComboBox.h"
@@ -34,6 +35,7 @@
 #include "ui/FolderBrowser.h"
 #include "ui/Fonts.h"
 #include "ui/IdentifyProgress.h"
+#include "ui/ListKeeper.h"
 #include "ui/MainDialogLayout.h"
 #include "ui/MakerInfo.h"
 #include "ui/MenuTables.h"
@@ -71,12 +73,13 @@ void DrawTextAt(QPainter& painter, QPoint position, const QString& text) {
 
 }  // namespace
 
-MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& power, QWidget* parent)
+MainDialog::MainDialog(app::ConverterApp& application, const DesktopLinks& desktop, QWidget* parent)
     : QDialog(parent),
-      session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, power),
+      session_(application.GetSettings(), [&application] { return application.SaveSettings(); }, desktop.power),
       controls_(BuildMainDialogControls(*this, session_.Jobs())),
       panelView_(controls_, session_, *this),
-      drag_(*this, layout::kDragStrip) {
+      drag_(*this, layout::kDragStrip),
+      desktop_(desktop, [this] { return session_.OutputFolder(); }) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     setWindowTitle(layout::kWindowTitle);
     setWindowIcon(QIcon(controls::SkinBitmap(layout::kApplicationIcon, devicePixelRatioF())));
@@ -96,11 +99,18 @@ void MainDialog::WireControls() {
             if (menus::PopupMenuOfButton(command)) ShowPopupMenu(command);
             else Dispatch(command);
         });
+    // The desktop hears of a run's end before the window's own box shows it.
+    session_.SubscribeToRun([this](const engine::RunEvent& event) {
+        OnUiThread(*this, [this, event] { desktop_.Follow(event, closing_); });
+    });
     session_.SubscribeToRun([this](const engine::RunEvent& event) {
         OnUiThread(*this, [this, event] { ShowRunEvent(event); });
     });
     session_.SubscribeToPreview([this](const engine::PreviewEvent& event) {
-        OnUiThread(*this, [this, event] { ShowPreviewEvent(event); });
+        OnUiThread(*this, [this, event] {
+            desktop_.Follow(event);
+            ShowPreviewEvent(event);
+        });
     });
     connect(controls_.outputFolderBox, &QLineEdit::textChanged, this, &MainDialog::OutputFolderEdited);
     connect(controls_.profileBox, &QComboBox::currentIndexChanged, this, &MainDialog::ProfileChosen);
@@ -217,8 +227,14 @@ void MainDialog::EndForRequest(int exitCode) {
 
 void MainDialog::ExitProgram() {
     if (!ConfirmExit()) return;
+    if (recovery_) recovery_->End();
     // Ends the process at once, as asked, without waiting for anything.
     std::_Exit(1);
+}
+
+void MainDialog::KeepList(const app::ListRecovery& recovery) {
+    recovery_ = &recovery;
+    new ListKeeper(*controls_.fileList->model(), session_.Jobs(), recovery, this);
 }
 
 void MainDialog::Minimise() { showMinimized(); }

@@ -19,15 +19,15 @@
 #include "engine/PreviewEvents.h"
 #include "engine/RunEvents.h"
 #include "model/CommandHost.h"
+#include "ui/DesktopLinks.h"
 #include "ui/MainDialogControls.h"
 #include "ui/ProfilePanelView.h"
+#include "ui/RunOnDesktop.h"
 #include "ui/WindowDrag.h"
 
 namespace app {
 class ConverterApp;
-}
-namespace platform {
-class PowerControl;
+class ListRecovery;
 }
 
 namespace ui {
@@ -38,7 +38,7 @@ class MainDialog : public QDialog, public model::CommandHost {
     Q_OBJECT
 
 public:
-    MainDialog(app::ConverterApp& application, platform::PowerControl& power, QWidget* parent = nullptr);
+    MainDialog(app::ConverterApp& application, const DesktopLinks& desktop, QWidget* parent = nullptr);
     ~MainDialog() override;
 
     // Runs command `command` (a button, menu or context number) through the
@@ -50,6 +50,9 @@ public:
     void AddFilesFromOutside(const QStringList& paths);
     // Opens a project as "Open Project..." does, without the file dialog.
     void OpenProjectFromOutside(const QString& path);
+    // Keeps the list in `recovery` on every change from now on; the window's
+    // Exit ends it there as a normal end. `recovery` outlives the window.
+    void KeepList(const app::ListRecovery& recovery);
     // A request to end the process from outside (SIGTERM, SIGHUP): without
     // asking, stops the run and the preview, so no engine goes on alone, and
     // ends the process with `exitCode`. Does nothing while the window is
@@ -132,6 +135,8 @@ private:
     MainDialogControls controls_;
     ProfilePanelView panelView_;
     WindowDrag drag_;
+    RunOnDesktop desktop_;
+    const app::ListRecovery* recovery_ = nullptr;
     QStringList outsideFiles_;   // what the next file dialog returns instead of showing
     IdentifyProgress* pendingProgress_ = nullptr;   // while AddFiles runs
     QStringList droppedMeanwhile_;   // files dropped while AddFiles runs, added after it

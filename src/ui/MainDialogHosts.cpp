@@ -18,6 +18,7 @@
 #include "ui/IdentifyProgress.h"
 #include "ui/MainDialog.h"
 #include "ui/PlayerWindow.h"
+#include "ui/RunEndPowerOff.h"
 
 namespace ui {
 
@@ -83,8 +84,9 @@ void MainDialog::AskOverwrite(const engine::OverwriteQuestion& asked) {
 
 void MainDialog::ShowRunEnd(const engine::RunEnded& ended) {
     if (closing_) return;
-    if (!ended.summary.refused && controls_.shutdownBox->isChecked()) {
-        session_.PowerOff();
+    if (controls_.shutdownBox->isChecked()) {
+        const std::string message = PowerOffAtRunEnd(this, ended, [this] { session_.PowerOff(); });
+        if (!message.empty()) ShowMessage(message);
         return;
     }
     ShowMessage(ended.message);

@@ -6,7 +6,9 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "app/ListRecovery.h"
 #include "platform/MessageBox.h"
 #include "ui/Fonts.h"
 #include "ui/MainDialog.h"
@@ -42,19 +44,27 @@ void QtAppHost::SetDialogColours(app::Rgb background, app::Rgb text) {
 }
 
 void QtAppHost::RunMainDialog(app::ConverterApp& application) {
-    MainDialog dialog(application, power_);
-    if (!startupFiles_.isEmpty()) {
-        // Once the window shows: the way a file manager's "Open with" reaches us.
-        QTimer::singleShot(0, &dialog, [this, &dialog] {
-            if (startupFiles_.size() == 1 && IsProject(startupFiles_.first()))
-                dialog.OpenProjectFromOutside(startupFiles_.first());
-            else
-                dialog.AddFilesFromOutside(startupFiles_);
-        });
-    }
+    MainDialog dialog(application, {power_, sleep_, notifier_});
+    const app::ListRecovery recovery(std::filesystem::path(application.SettingsFile()).parent_path());
+    const bool listLeftBehind = recovery.ListLeftBehind();
+    // Once the window shows: the list left behind, then the files of a file
+    // manager's "Open with".
+    QTimer::singleShot(0, &dialog, [this, &dialog, &recovery, listLeftBehind] {
+        if (listLeftBehind && platform::ShowMessage(app::kRestoreListQuestion, platform::MessageButtons::YesNo) ==
+                                  platform::MessageAnswer::Yes)
+            dialog.OpenProjectFromOutside(QString::fromStdString(recovery.ListFile()));
+        recovery.Begin();
+        dialog.KeepList(recovery);
+        if (startupFiles_.isEmpty()) return;
+        if (startupFiles_.size() == 1 && IsProject(startupFiles_.first()))
+            dialog.OpenProjectFromOutside(startupFiles_.first());
+        else
+            dialog.AddFilesFromOutside(startupFiles_);
+    });
     dialog_ = &dialog;
     dialog.exec();
     dialog_ = nullptr;
+    recovery.End();
 }
 
 void QtAppHost::EndOnRequest(int signal) {

@@ -6,6 +6,9 @@
 
 #include "app/ConverterApp.h"
 #include "platform/PowerControl.h"
+#include "platform/qt/DbusNotifier.h"
+#include "platform/qt/DbusSleepInhibitor.h"
+#include "platform/qt/LogindPowerControl.h"
 
 namespace ui {
 
@@ -14,7 +17,8 @@ class MainDialog;
 class QtAppHost final : public app::AppHost {
 public:
     // `startupFiles`: the program's arguments; files to add to the list, or
-    // one project (*.vpt) to open, once the window is up.
+    // one project (*.vpt) to open, once the window is up, after the list a
+    // window that did not end normally left behind was offered back.
     explicit QtAppHost(QStringList startupFiles = {});
 
     void ShowMessage(const std::string& text) override;
@@ -29,7 +33,10 @@ public:
 private:
     MainDialog* dialog_ = nullptr;   // while RunMainDialog runs it
     QStringList startupFiles_;
-    platform::SystemPowerControl power_;
+    platform::SystemPowerControl systemctl_;
+    platform::LogindPowerControl power_{systemctl_};
+    platform::DbusSleepInhibitor sleep_;
+    platform::DbusNotifier notifier_;
 };
 
 }  // namespace ui

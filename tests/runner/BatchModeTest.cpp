@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "FakeDesktop.h"
 #include "RunnerFixture.h"
 #include "app/BatchMode.h"
 #include "app/SettingsFile.h"
+#include "app/StayAwake.h"
 #include "model/Presets.h"
 #include "model/ProfileRows.h"
 #include "model/ProjectFile.h"
@@ -27,7 +29,7 @@ protected:
         out.str("");
         err.str("");
         app::Console console{out, err, in, terminal, terminal};
-        return app::RunBatchCommand(args, console);
+        return app::RunBatchCommand(args, console, inhibitor);
     }
 
     void SaveSettings(int overwriteType, const std::string& outputPath) {
@@ -42,6 +44,7 @@ protected:
 
     std::ostringstream out;
     std::ostringstream err;
+    testing_support::FakeSleepInhibitor inhibitor;
 };
 
 TEST(CommandLineModeTest, OnlyBatchAndHelpLeaveTheWindowOut) {
@@ -109,6 +112,15 @@ TEST_F(BatchModeTest, FilesAreIdentifiedAndConvertedWithTheChosenProfile) {
     EXPECT_NE(Out().find("[2/2] " + b + " -> " + (output / "b.mp3").string() + "\n"), std::string::npos);
     EXPECT_NE(Out().find("Job 100%, run 100%\nComplete!\n"), std::string::npos) << Out();
     EXPECT_EQ(Err(), "");
+}
+
+TEST_F(BatchModeTest, TheComputerIsKeptAwakeForTheRunAndLetGoAfterItWhateverTheEnd) {
+    const std::string good = Source("good.avi", 2), bad = Source("bad.avi", 2);
+    Script({"fail bad.avi"});
+    EXPECT_EQ(Run({"--batch", "--output-folder", output.Path().string(), good, bad}), app::kBatchFailed) << Err();
+    EXPECT_EQ(inhibitor.reasons, std::vector<std::string>{app::kConvertingReason});
+    EXPECT_FALSE(inhibitor.held) << "the lock outlived the run";
+    EXPECT_EQ(inhibitor.releases, 1);
 }
 
 TEST_F(BatchModeTest, TheOutputFolderComesFromTheSettingsFileWhenNotGiven) {

@@ -45,10 +45,11 @@ bool WaitUntil(const std::function<bool()>& done, int seconds) {
     return true;
 }
 
-WindowTest::WindowTest(const fs::path& engine) : FakeEngineSetup(engine) {
+WindowTest::WindowTest(const fs::path& engine, const ui::DesktopLinks* desktop) : FakeEngineSetup(engine) {
     environment.Set("XDG_VIDEOS_DIR", output.Path().string());
     application_ = std::make_unique<app::ConverterApp>(home.Path().string(), home.Slash());
-    dialog_ = std::make_unique<ui::MainDialog>(*application_, power);
+    dialog_ = std::make_unique<ui::MainDialog>(
+        *application_, desktop ? *desktop : ui::DesktopLinks{fakes.power, fakes.sleep, fakes.notifier});
     dialog_->show();
     QApplication::processEvents();
 }

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "FakeEngineSetup.h"
-#include "FakePowerControl.h"
+#include "FakeDesktop.h"
 #include "app/ConverterApp.h"
 #include "ui/MainDialog.h"
 
@@ -51,8 +51,10 @@ bool WaitUntil(const std::function<bool()>& done, int seconds = 60);
 
 class WindowTest : public ::testing::Test, protected testing_support::FakeEngineSetup {
 protected:
-    // `engine`: the engine program the window runs (a private copy is used).
-    explicit WindowTest(const std::filesystem::path& engine = FAKE_ENGINE);
+    // `engine`: the engine program the window runs (a private copy is used);
+    // `desktop`: the desktop's services it reaches, the fakes when none.
+    explicit WindowTest(const std::filesystem::path& engine = FAKE_ENGINE,
+                        const ui::DesktopLinks* desktop = nullptr);
     ~WindowTest() override;
 
     // The shown text of a cell of the file list.
@@ -68,7 +70,8 @@ protected:
     // Destroys the window now.
     void DestroyWindow() { dialog_.reset(); }
 
-    FakePowerControl power;
+    testing_support::FakeDesktop fakes;
+    FakePowerControl& power = fakes.power;
 
 private:
     std::unique_ptr<app::ConverterApp> application_;

@@ -1,7 +1,9 @@
 // The converter program: the application object over Qt.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMetaObject>
 
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 
@@ -9,12 +11,20 @@
 #include "app/ConverterApp.h"
 #include "platform/EndRequests.h"
 #include "platform/Paths.h"
+#include "platform/qt/DbusSleepInhibitor.h"
 #include "platform/qt/DisplayConnection.h"
 #include "ui/QtAppHost.h"
 
 int main(int argc, char* argv[]) {
-    // --batch and --help run without a window (and without Qt).
-    if (app::IsCommandLineMode(argc, argv)) return app::RunCommandLine(argc, argv);
+    // --batch and --help run without a window; Qt only carries the inhibitor
+    // lock's D-Bus calls, in the C locale the command line always had.
+    if (app::IsCommandLineMode(argc, argv)) {
+        int qtArgc = 1;
+        QCoreApplication core(qtArgc, argv);
+        std::setlocale(LC_ALL, "C");
+        platform::DbusSleepInhibitor inhibitor;
+        return app::RunCommandLine(argc, argv, inhibitor);
+    }
     // The preview draws into a native X11 window; under Wayland that means XWayland.
     ::setenv("QT_QPA_PLATFORM", "xcb", 0);
     if (!app::HasDisplay()) {

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "FakePowerControl.h"
+#include "FakeDesktop.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "app/ConverterApp.h"
@@ -51,8 +51,8 @@ protected:
     testing_support::ScopedEnvironment environment;
     app::ConverterApp application{home.Path().string(), home.Slash()};
     ui::QtAppHost host;
-    testing_support::FakePowerControl power;
-    ui::MainDialog dialog{application, power};
+    testing_support::FakeDesktop desktop;
+    ui::MainDialog dialog{application, {desktop.power, desktop.sleep, desktop.notifier}};
 };
 
 TEST_F(MainDialogShellTest, BorderlessFixedWindowCentredOnTheScreen) {

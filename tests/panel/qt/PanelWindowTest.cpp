@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "FakePowerControl.h"
+#include "FakeDesktop.h"
 #include "FakeCommandHost.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
@@ -40,7 +40,7 @@ public:
             .Set("ZELVANE_ENGINE", engine.string())
             .Set("XDG_VIDEOS_DIR", output.string());
         application_ = std::make_unique<app::ConverterApp>(home.string(), "/");
-        dialog_ = std::make_unique<ui::MainDialog>(*application_, power_);
+        dialog_ = std::make_unique<ui::MainDialog>(*application_, ui::DesktopLinks{desktop_.power, desktop_.sleep, desktop_.notifier});
         dialog_->show();
         QApplication::processEvents();
     }
@@ -110,7 +110,7 @@ public:
     }
 
 private:
-    testing_support::FakePowerControl power_;
+    testing_support::FakeDesktop desktop_;
     std::unique_ptr<app::ConverterApp> application_;
     std::unique_ptr<ui::MainDialog> dialog_;
 };

@@ -35,6 +35,8 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
 
 class WindowProgramTest : public ::testing::Test {
 protected:
+    std::string NoBus() const { return "unix:path=" + (home / "no-bus").string(); }
+
     // The id of the visible window named exactly `name`, or empty.
     std::string FindWindow(const std::string& name) {
         const auto found = testing_support::Run(
@@ -65,7 +67,10 @@ TEST_F(WindowProgramTest, StartedWithAClipAClickOnConvertMakesAnMp4AndSaysComple
         {ZELVANE_PROGRAM, clip.string()}, {{"DISPLAY", server.Display()},
                                            {"QT_QPA_PLATFORM", "xcb"},
                                            {"ZELVANE_HOME", home.Path().string()},
-                                           {"XDG_VIDEOS_DIR", output.Path().string()}});
+                                           {"XDG_VIDEOS_DIR", output.Path().string()},
+                                           // The desktop's services stay out of reach.
+                                           {"DBUS_SESSION_BUS_ADDRESS", NoBus()},
+                                           {"DBUS_SYSTEM_BUS_ADDRESS", NoBus()}});
     ASSERT_TRUE(program.Started());
     std::string window;
     ASSERT_TRUE(WaitUntil([&] { return !(window = FindWindow(kWindowTitle)).empty(); }, 60s))

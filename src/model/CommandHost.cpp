@@ -29,7 +29,8 @@ void SaveToChosenFile(CommandHost& host, FileDialogKind kind, const std::string&
     const std::optional<std::string> path = ChooseOneFile(host, kind);
     if (!path) return;
     const bool written = platform::WriteFileAtomically(*path, bytes.data(), bytes.size());
-    host.ShowMessage(written ? texts::kSaved : texts::kFailed);
+    const char* saved = kind == FileDialogKind::SaveProfile ? texts::kProfileSaved : texts::kProjectSaved;
+    host.ShowMessage(written ? saved : texts::kFailed);
 }
 
 }  // namespace model

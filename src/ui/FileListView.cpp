@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QUrl>
 
 #include "controls/FlatHeader.h"
@@ -47,6 +48,9 @@ FileListView::FileListView(FileListModel& model, QObject& commandTarget, QWidget
     setAcceptDrops(true);
     setDropIndicatorShown(false);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit RowClicked(index.row()); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { emit ColumnResized(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { emit SelectionMoved(SelectedRow()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit RowDoubleClicked(index.row()); });
 }
@@ -66,6 +70,18 @@ void FileListView::SelectRow(int row) {
     }
     selectRow(row);
     scrollTo(model()->index(row, 0));
+}
+
+std::vector<int> FileListView::ColumnWidths() const {
+    std::vector<int> widths;
+    for (int column = 0; column < FileListModel::kColumnCount; ++column) widths.push_back(columnWidth(column));
+    return widths;
+}
+
+void FileListView::SetColumnWidths(const std::vector<int>& widths) {
+    if (widths.size() != FileListModel::kColumnCount) return;
+    const QSignalBlocker quiet(horizontalHeader());
+    for (int column = 0; column < FileListModel::kColumnCount; ++column) setColumnWidth(column, widths[column]);
 }
 
 void FileListView::mousePressEvent(QMouseEvent* event) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <vector>
+
 #include "ui/FileListModel.h"
 
 namespace ui {
@@ -22,6 +24,11 @@ public:
     int SelectedRow() const;
     void SelectRow(int row);
 
+    // The columns' widths, left to right; setting a list of another length
+    // than the columns' changes nothing.
+    std::vector<int> ColumnWidths() const;
+    void SetColumnWidths(const std::vector<int>& widths);
+
     // The context menu of the current selection, at a point of the screen.
     void ShowContextMenu(QPoint globalPosition);
 
@@ -29,7 +36,12 @@ signals:
     void RowClicked(int row);
     void RowRightClicked(int row);
     void RowDoubleClicked(int row);
+    // The selection changed, by a click, the keys or SelectRow; `row` is
+    // the first selected row, -1 when none.
+    void SelectionMoved(int row);
     void FilesDropped(const QStringList& paths);
+    // The user resized a column.
+    void ColumnResized();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

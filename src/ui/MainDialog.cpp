@@ -26,6 +26,7 @@
 #include "controls/SkinMenu.h"
 #include "engine/ExchangeIdentifier.h"
 #include "model/ModelTexts.h"
+#include "model/OutputPaths.h"
 #include "platform/InstallLayout.h"
 #include "platform/MessageBox.h"
 #include "ui/AboutDialog.h"
@@ -47,6 +48,8 @@ namespace ui {
 namespace layout = main_dialog;
 
 namespace {
+
+constexpr int kColumnWidthsSaveDelay = 300;   // ms
 
 QPoint CentredOnScreen(QSize size) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -84,6 +87,7 @@ MainDialog::MainDialog(app::ConverterApp& application, platform::PowerControl& p
     setFixedSize(layout::kWindowSize);
     move(CentredOnScreen(layout::kWindowSize));
     controls_.outputFolderBox->setText(QString::fromStdString(session_.OutputFolder()));
+    controls_.fileList->SetColumnWidths(session_.GetSettings().listColumnWidths);
     WireControls();
     panelView_.Commands().BuildRows();
 }
@@ -105,8 +109,16 @@ void MainDialog::WireControls() {
     connect(controls_.outputFolderBox, &QLineEdit::textChanged, this, &MainDialog::OutputFolderEdited);
     connect(controls_.profileBox, &QComboBox::currentIndexChanged, this, &MainDialog::ProfileChosen);
     connect(controls_.fileList, &FileListView::FilesDropped, this, &MainDialog::AddFilesFromOutside);
+    // The panel shows the selected row, whatever selected it; a click on
+    // the row already selected shows it afresh.
+    connect(controls_.fileList, &FileListView::SelectionMoved, this, &MainDialog::ShowSelectedJob);
     for (auto clicked : {&FileListView::RowClicked, &FileListView::RowRightClicked})
-        connect(controls_.fileList, clicked, this, [this](int row) { panelView_.Commands().RefreshFromJob(row); });
+        connect(controls_.fileList, clicked, this, &MainDialog::ShowSelectedJob);
+    // A header drag resizes a column many times; the widths are saved once it settles.
+    columnWidthsSave_.setSingleShot(true);
+    columnWidthsSave_.setInterval(kColumnWidthsSaveDelay);
+    connect(controls_.fileList, &FileListView::ColumnResized, &columnWidthsSave_, qOverload<>(&QTimer::start));
+    connect(&columnWidthsSave_, &QTimer::timeout, this, &MainDialog::SaveColumnWidths);
     connect(controls_.fileList, &FileListView::RowDoubleClicked, this, [this] {
         StopPlaying();
         PlayOrPause();
@@ -189,9 +201,15 @@ bool MainDialog::ConfirmExit() {
            platform::MessageAnswer::Ok;
 }
 
+void MainDialog::SaveColumnWidths() {
+    columnWidthsSave_.stop();
+    session_.SetListColumnWidths(controls_.fileList->ColumnWidths());
+}
+
 void MainDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!ConfirmExit()) return;
+    SaveColumnWidths();
     // The conversion thread reads the Jobs: its run ends before they go.
     EndRunForClosing();
     StopPreview();
@@ -217,6 +235,7 @@ void MainDialog::EndForRequest(int exitCode) {
 
 void MainDialog::ExitProgram() {
     if (!ConfirmExit()) return;
+    SaveColumnWidths();
     // Ends the process at once, as asked, without waiting for anything.
     std::_Exit(1);
 }
@@ -263,18 +282,29 @@ void MainDialog::OpenProjectFromOutside(const QString& path) {
     outsideFiles_.clear();
 }
 
+void MainDialog::ShowSelectedJob() { panelView_.Commands().RefreshFromJob(SelectedRow()); }
+
 void MainDialog::RemoveSelectedJob() {
     session_.RemoveSelectedJob(*this);
     controls_.fileList->SelectRow(-1);
+    // Removed rows leave the selection without a signal.
+    ShowSelectedJob();
 }
 
-void MainDialog::ClearJobs() { session_.ClearJobs(*this); }
+void MainDialog::ClearJobs() {
+    session_.ClearJobs(*this);
+    ShowSelectedJob();
+}
 
-void MainDialog::AddDvdTitle() { session_.AddDvdTitle(*this); }
+void MainDialog::AddDvdTitle() {
+    session_.AddDvdTitle(*this);
+    ShowSelectedJob();
+}
 
 void MainDialog::OpenProject() {
     session_.OpenProject(*this);
     panelView_.Commands().CheckAllJobs();
+    ShowSelectedJob();
 }
 
 void MainDialog::SaveProject() { session_.SaveProject(*this); }
@@ -311,7 +341,6 @@ void MainDialog::PlayNeighbour(int step) {
     if (!row) return;
     // Showing the row's settings gives the preview its span.
     controls_.fileList->SelectRow(*row);
-    panelView_.Commands().RefreshFromJob(*row);
     PlayOrPause();
 }
 
@@ -366,7 +395,9 @@ void MainDialog::SetOutputFileName() {
     // The runner reads the output paths: they stay as they are during a run.
     if (session_.RefusedWhileConverting(*this)) return;
     StopPreview();
-    OutputNameDialog dialog(this);
+    OutputNameDialog dialog(this, session_.OutputFileName(row), [this, row](const std::string& name) {
+        return model::OutputFileNameProblem(session_.Jobs().At(row), name);
+    });
     if (dialog.exec() != QDialog::Accepted) return;
     session_.SetOutputFileName(row, dialog.FileName());
 }

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <optional>
@@ -113,8 +114,12 @@ protected:
 private:
     void PaintTopStrip(QPainter& painter) const;
     void WireControls();
+    // Shows the selected row's Job in the panel, or no Job.
+    void ShowSelectedJob();
     void OutputFolderEdited(const QString& text);
     void ProfileChosen(int index);
+    // Keeps the list's column widths in the settings.
+    void SaveColumnWidths();
     // Asks "Exit anyway?"; true for OK.
     bool ConfirmExit();
     // Ends a run that is still alive; its question is answered at once
@@ -136,6 +141,8 @@ private:
     IdentifyProgress* pendingProgress_ = nullptr;   // while AddFiles runs
     QStringList droppedMeanwhile_;   // files dropped while AddFiles runs, added after it
     std::atomic<bool> closing_{false};
+    // Saves the list's column widths once a resize has settled.
+    QTimer columnWidthsSave_;
 };
 
 }  // namespace ui

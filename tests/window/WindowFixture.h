@@ -55,8 +55,9 @@ protected:
     explicit WindowTest(const std::filesystem::path& engine = FAKE_ENGINE);
     ~WindowTest() override;
 
-    // The shown text of a cell of the file list.
+    // The shown text of a cell of the file list, and its tooltip.
     QString Cell(int row, int column) const;
+    QString CellTip(int row, int column) const;
     int Rows() const;
     // Adds `paths` as Add does; returns the row count afterwards.
     int Add(const std::vector<std::string>& paths);

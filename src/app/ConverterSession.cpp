@@ -54,11 +54,9 @@ void ConverterSession::AddDvdTitle(model::CommandHost& host) {
     if (replaced >= 0) FollowRemovedRow(replaced);
 }
 
-void ConverterSession::RemoveSelectedJob(model::CommandHost& host) {
-    const int row = host.SelectedRow();
-    const int count = jobs_.Count();
-    model::RemoveSelectedJob(jobs_, host);
-    if (jobs_.Count() < count) FollowRemovedRow(row);
+void ConverterSession::RemoveSelectedJobs(model::CommandHost& host) {
+    // Bottom up: each row is still the number the panel's row is kept by.
+    for (const int row : model::RemoveSelectedJobs(jobs_, host)) FollowRemovedRow(row);
 }
 
 void ConverterSession::FollowRemovedRow(int row) {

@@ -64,7 +64,7 @@ public:
     model::AddedFiles AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier);
     model::AddedFiles AddFiles(model::CommandHost& host);
     void AddDvdTitle(model::CommandHost& host);
-    void RemoveSelectedJob(model::CommandHost& host);
+    void RemoveSelectedJobs(model::CommandHost& host);
     bool ClearJobs(model::CommandHost& host);
     // Empties the list when the window closes, once no run reads it.
     void DropJobs() { jobs_.Clear(); }

@@ -19,6 +19,11 @@ bool PassRunStateGuard(CommandHost& host) {
     return true;
 }
 
+std::vector<int> CommandHost::SelectedRows() {
+    const int row = SelectedRow();
+    return row < 0 ? std::vector<int>{} : std::vector<int>{row};
+}
+
 std::optional<std::string> ChooseOneFile(CommandHost& host, FileDialogKind kind) {
     std::vector<std::string> chosen = host.ChooseFiles(kind);
     if (chosen.empty()) return std::nullopt;

@@ -1,5 +1,8 @@
 #include "model/JobCommands.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <memory>
 
 #include "model/ModelTexts.h"
@@ -129,14 +132,19 @@ int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     return earlier;
 }
 
-void RemoveSelectedJob(JobList& jobs, CommandHost& host) {
-    if (!PassRunStateGuard(host)) return;
-    const int row = host.SelectedRow();
-    if (!jobs.IsValidIndex(row)) {
+std::vector<int> RemoveSelectedJobs(JobList& jobs, CommandHost& host) {
+    if (!PassRunStateGuard(host)) return {};
+    std::vector<int> rows = host.SelectedRows();
+    std::erase_if(rows, [&jobs](int row) { return !jobs.IsValidIndex(row); });
+    if (rows.empty()) {
         host.ShowMessage(texts::kSelectVideoFirst);
-        return;
+        return {};
     }
-    jobs.RemoveAt(row);
+    // From the bottom up, so the rows above keep their numbers.
+    std::ranges::sort(rows, std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : rows) jobs.RemoveAt(row);
+    return rows;
 }
 
 bool ClearJobs(JobList& jobs, CommandHost& host) {

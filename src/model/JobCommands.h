@@ -33,7 +33,9 @@ AddedFiles AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifie
 int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
                 const ProfileRows& panelRows);
 
-void RemoveSelectedJob(JobList& jobs, CommandHost& host);
+// Removes the Jobs of every selected row; the removed rows, bottom up
+// (empty when none was, after saying why).
+std::vector<int> RemoveSelectedJobs(JobList& jobs, CommandHost& host);
 
 // Removes every Job, without confirmation. Returns false when the run-state
 // guard refused.

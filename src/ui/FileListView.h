@@ -1,5 +1,5 @@
-// The file list: one 20-pixel row per Job under a flat header, one row
-// selected at most. Its context menu's commands go to the main window as
+// The file list: one 20-pixel row per Job under a flat header; several rows
+// may be selected (Shift, Ctrl, Ctrl+A). Tab leaves it. Its context menu's commands go to the main window as
 // posted events (0x867 to 0x86E); clicks and double clicks are signals.
 // Files dropped on it are offered to the window, which adds them as Add does.
 #pragma once
@@ -20,8 +20,9 @@ public:
     // `commandTarget` receives the context menu's events.
     FileListView(FileListModel& model, QObject& commandTarget, QWidget* parent);
 
-    // The first selected row, -1 when none.
+    // The first selected row, -1 when none; every selected row, ascending.
     int SelectedRow() const;
+    std::vector<int> SelectedRows() const;
     void SelectRow(int row);
 
     // The columns' widths, left to right; setting a list of another length

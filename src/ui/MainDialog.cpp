@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "controls/GradientProgressBar.h"
 #include "controls/HyperLink.h"
 #include "controls/KeylessEdit.h"
+#include "controls/LinkFailureTexts.h"
 #include "controls/RangeSlider.h"
 #include "controls/SkinBitmaps.h"
 #include "controls/SkinMenu.h"
@@ -35,6 +37,7 @@
 #include "ui/FolderBrowser.h"
 #include "ui/Fonts.h"
 #include "ui/IdentifyProgress.h"
+#include "ui/KeyboardTable.h"
 #include "ui/MainDialogLayout.h"
 #include "ui/MakerInfo.h"
 #include "ui/MenuTables.h"
@@ -96,10 +99,10 @@ MainDialog::~MainDialog() { EndRunForClosing(); }
 
 void MainDialog::WireControls() {
     for (auto [number, button] : controls_.buttons)
-        connect(button, &controls::CommandButton::Command, this, [this](int command) {
-            if (menus::PopupMenuOfButton(command)) ShowPopupMenu(command);
-            else Dispatch(command);
-        });
+        connect(button, &controls::CommandButton::Command, this, &MainDialog::RunCommand);
+    for (const keyboard::Shortcut& entry : keyboard::Shortcuts())
+        connect(new QShortcut(QKeySequence(entry.keys), this), &QShortcut::activated, this,
+                [this, command = entry.command] { RunCommand(command); });
     session_.SubscribeToRun([this](const engine::RunEvent& event) {
         OnUiThread(*this, [this, event] { ShowRunEvent(event); });
     });
@@ -123,6 +126,11 @@ void MainDialog::WireControls() {
         StopPlaying();
         PlayOrPause();
     });
+}
+
+void MainDialog::RunCommand(int command) {
+    if (menus::PopupMenuOfButton(command)) ShowPopupMenu(command);
+    else Dispatch(command);
 }
 
 bool MainDialog::Dispatch(int command) {
@@ -197,7 +205,8 @@ void MainDialog::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool MainDialog::ConfirmExit() {
-    return platform::ShowMessage(texts::kExitAnyway, platform::MessageButtons::OkCancel, texts::kExitCaption) ==
+    const char* question = session_.Converting() ? texts::kExitWhileConverting : texts::kExitAnyway;
+    return platform::ShowMessage(question, platform::MessageButtons::OkCancel, texts::kExitCaption) ==
            platform::MessageAnswer::Ok;
 }
 
@@ -236,7 +245,10 @@ void MainDialog::EndForRequest(int exitCode) {
 void MainDialog::ExitProgram() {
     if (!ConfirmExit()) return;
     SaveColumnWidths();
-    // Ends the process at once, as asked, without waiting for anything.
+    // As the question said: a running conversion is stopped, so no engine
+    // goes on alone; then the process ends at once.
+    EndRunForClosing();
+    StopPreview();
     std::_Exit(1);
 }
 
@@ -285,7 +297,7 @@ void MainDialog::OpenProjectFromOutside(const QString& path) {
 void MainDialog::ShowSelectedJob() { panelView_.Commands().RefreshFromJob(SelectedRow()); }
 
 void MainDialog::RemoveSelectedJob() {
-    session_.RemoveSelectedJob(*this);
+    session_.RemoveSelectedJobs(*this);
     controls_.fileList->SelectRow(-1);
     // Removed rows leave the selection without a signal.
     ShowSelectedJob();
@@ -410,8 +422,12 @@ void MainDialog::ShowHelp() {
         ShowMessage(texts::kHelpMissing);
 }
 
-void MainDialog::OpenWebsite() { controls::HyperLink::GotoURL(QString::fromLatin1(maker::kWebsite)); }
+void MainDialog::OpenLink(const char* address, const char* failure) {
+    if (controls::HyperLink::GotoURL(QString::fromLatin1(address)) < controls::kLinkOpenedCode) ShowMessage(failure);
+}
 
-void MainDialog::ContactUs() { controls::HyperLink::GotoURL(QString::fromLatin1(maker::kSupportLink)); }
+void MainDialog::OpenWebsite() { OpenLink(maker::kWebsite, texts::kWebsiteNotOpened); }
+
+void MainDialog::ContactUs() { OpenLink(maker::kSupportLink, texts::kContactNotOpened); }
 
 }  // namespace ui

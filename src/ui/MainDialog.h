@@ -45,6 +45,9 @@ public:
     // Runs command `command` (a button, menu or context number) through the
     // command table; false when the table has no such command.
     bool Dispatch(int command);
+    // A button's, menu's or shortcut's command: a popup button opens its
+    // menu, any other number goes to Dispatch.
+    void RunCommand(int command);
 
     // Adds files as Add does, without the file dialog: the start-up's files
     // and files dropped on the list.
@@ -67,6 +70,7 @@ public:
     std::string OutputFolder() override;
     int ProfileSelection() override;
     int SelectedRow() override;
+    std::vector<int> SelectedRows() override;
     std::vector<std::string> ChooseFiles(model::FileDialogKind kind) override;
     std::optional<model::DvdSelection> ChooseDvdTitle() override;
 
@@ -118,6 +122,8 @@ private:
     void ShowSelectedJob();
     void OutputFolderEdited(const QString& text);
     void ProfileChosen(int index);
+    // Opens a web address in the browser, or says `failure`.
+    void OpenLink(const char* address, const char* failure);
     // Keeps the list's column widths in the settings.
     void SaveColumnWidths();
     // Asks "Exit anyway?"; true for OK.

@@ -9,6 +9,7 @@
 
 #include "platform/MessageBox.h"
 #include "ui/Fonts.h"
+#include "ui/HandOverServer.h"
 #include "ui/MainDialog.h"
 
 namespace ui {
@@ -41,20 +42,26 @@ void QtAppHost::SetDialogColours(app::Rgb background, app::Rgb text) {
     QApplication::setPalette(palette);
 }
 
+void QtAppHost::OpenFromOutside(MainDialog& dialog, const QStringList& paths) {
+    if (paths.size() == 1 && IsProject(paths.first())) dialog.OpenProjectFromOutside(paths.first());
+    else if (!paths.isEmpty()) dialog.AddFilesFromOutside(paths);
+}
+
 void QtAppHost::RunMainDialog(app::ConverterApp& application) {
     MainDialog dialog(application, power_);
     if (!startupFiles_.isEmpty()) {
         // Once the window shows: the way a file manager's "Open with" reaches us.
-        QTimer::singleShot(0, &dialog, [this, &dialog] {
-            if (startupFiles_.size() == 1 && IsProject(startupFiles_.first()))
-                dialog.OpenProjectFromOutside(startupFiles_.first());
-            else
-                dialog.AddFilesFromOutside(startupFiles_);
-        });
+        QTimer::singleShot(0, &dialog, [this, &dialog] { OpenFromOutside(dialog, startupFiles_); });
     }
+    HandOverServer handOvers(application.HandOverSocket(),
+                             [&dialog](const QStringList& paths) { OpenFromOutside(dialog, paths); });
     dialog_ = &dialog;
     dialog.exec();
     dialog_ = nullptr;
+}
+
+bool QtAppHost::HandToRunningCopy(const std::string& socketPath) {
+    return !startupFiles_.isEmpty() && HandOverFiles(socketPath, startupFiles_);
 }
 
 void QtAppHost::EndOnRequest(int signal) {

@@ -219,7 +219,7 @@ TEST_F(JobCommandsTest, WhileConvertingEveryListCommandOnlyRefuses) {
 
     EXPECT_TRUE(Add({"/in/b.avi"}).refused);
     AddDvdTitle(jobs, host, identifier, rows);
-    RemoveSelectedJob(jobs, host);
+    RemoveSelectedJobs(jobs, host);
     EXPECT_FALSE(ClearJobs(jobs, host));
 
     EXPECT_EQ(host.messages, std::vector<std::string>(4, texts::kStopConverting));
@@ -304,16 +304,28 @@ TEST_F(JobCommandsTest, DvdTitleWithoutUsableResultAddsNothing) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(JobCommandsTest, EverySelectedRowIsRemoved) {
+    const std::vector<std::string> paths{"/in/a.avi", "/in/b.avi", "/in/c.avi", "/in/d.avi"};
+    for (const std::string& path : paths) Identify(path);
+    Add(paths);
+    host.selectedRow = 0;
+    host.selectedRows = {0, 2, 3};
+    EXPECT_EQ(RemoveSelectedJobs(jobs, host), (std::vector<int>{3, 2, 0}));
+    ASSERT_EQ(jobs.Count(), 1);
+    EXPECT_EQ(jobs.At(0).sourcePath, "/in/b.avi");
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(JobCommandsTest, RemovingNeedsASelectedRow) {
     for (const char* path : {"/in/a.avi", "/in/b.avi", "/in/c.avi"}) Identify(path);
     Add({"/in/a.avi", "/in/b.avi", "/in/c.avi"});
     observer.events.clear();
 
-    RemoveSelectedJob(jobs, host);
+    RemoveSelectedJobs(jobs, host);
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kSelectVideoFirst});
 
     host.selectedRow = 1;
-    RemoveSelectedJob(jobs, host);
+    RemoveSelectedJobs(jobs, host);
     ASSERT_EQ(jobs.Count(), 2);
     EXPECT_EQ(jobs.At(0).sourcePath, "/in/a.avi");
     EXPECT_EQ(jobs.At(1).sourcePath, "/in/c.avi");

@@ -61,7 +61,7 @@ TEST_F(ConvertTest, AMarkedValueKeepsTheRunFromStartingAndIsNamed) {
     ASSERT_EQ(Add({Source("a.avi", 2), Source("typed.avi", 2)}), 2);
     Controls().fileList->SelectRow(1);
     Window().Session().Panel().rows[model::kVideoSizeRow].value = "abc";
-    QEvent edited(controls::MSG_PROPERTY_CHANGED);
+    QEvent edited(static_cast<QEvent::Type>(controls::MSG_PROPERTY_CHANGED));
     QApplication::sendEvent(&Window(), &edited);
     ASSERT_EQ(Window().Session().Jobs().At(1).videoSize, "abc");
 

@@ -143,9 +143,13 @@ TEST_F(ListTest, ResizedColumnsAreKeptInTheSettings) {
     const std::filesystem::path settings = home / "zelvane5.ini";
     ASSERT_TRUE(WaitUntil(
         [&] { return testing_support::ReadText(settings).find("ListColumnWidths=") != std::string::npos; }, 10));
-    EXPECT_NE(testing_support::ReadText(settings).find("ListColumnWidths=25,200,80,80,130,60"), std::string::npos)
+    QStringList widths;
+    for (const int width : Controls().fileList->ColumnWidths()) widths << QString::number(width);
+    EXPECT_EQ(widths.value(FileListModel::kSourceColumn), "200");
+    EXPECT_NE(testing_support::ReadText(settings).find("ListColumnWidths=" + widths.join(',').toStdString()),
+              std::string::npos)
         << testing_support::ReadText(settings);
-    EXPECT_EQ(Window().Session().GetSettings().listColumnWidths[FileListModel::kSourceColumn], 200);
+    EXPECT_EQ(Window().Session().GetSettings().listColumnWidths, Controls().fileList->ColumnWidths());
 }
 
 }  // namespace

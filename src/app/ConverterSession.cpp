@@ -49,7 +49,7 @@ model::AddedFiles ConverterSession::AddFiles(model::CommandHost& host) {
 
 void ConverterSession::AddDvdTitle(model::CommandHost& host) {
     engine::ExchangeIdentifier identifier(exchange_, [&](const std::string& text) { host.ShowMessage(text); });
-    // The drive's earlier Job is replaced: removed, the new one appended.
+    // The title's earlier Job is replaced: removed, the new one appended.
     const int replaced = model::AddDvdTitle(jobs_, host, identifier, panel_.rows);
     if (replaced >= 0) FollowRemovedRow(replaced);
 }

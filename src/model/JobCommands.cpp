@@ -109,7 +109,11 @@ int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     if (!facts) return -1;
 
     const std::string source = kDvdSourcePrefix + DriveLetterOf(dvd->driveRoot);
-    const int earlier = jobs.FindSource(source);
+    // Titles of one disc are Jobs side by side; the same title chosen again
+    // (other chapters, another sound) replaces its earlier Job.
+    int earlier = -1;
+    for (int row = 0; row < jobs.Count() && earlier < 0; ++row)
+        if (jobs.At(row).sourcePath == source && jobs.At(row).dvdTitle == dvd->titleNumber) earlier = row;
     if (earlier >= 0) jobs.RemoveAt(earlier);
     std::optional<std::string> output = MakeOutputName(source, target->folder, target->format, jobs, source);
     if (!output) return earlier;

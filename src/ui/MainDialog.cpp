@@ -323,7 +323,12 @@ void MainDialog::SaveProject() { session_.SaveProject(*this); }
 
 // ---- profiles ----
 
-void MainDialog::ProfileChosen(int) { panelView_.ShowPanelChange(session_.ApplyPreset(*this)); }
+void MainDialog::ProfileChosen(int) {
+    panelView_.ShowPanelChange(session_.ApplyPreset(*this));
+    // The rows last held another selected Job's values when the first one
+    // kept its entry: they show the first one again.
+    if (SelectedRows().size() > 1) ShowSelectedJob();
+}
 
 void MainDialog::SaveProfileAs() { session_.SaveProfileAs(*this); }
 

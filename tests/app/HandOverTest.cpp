@@ -25,7 +25,7 @@ TEST(HandOverTest, EveryCutShortMessageWaitsForTheRest) {
 }
 
 TEST(HandOverTest, AnythingElseIsBroken) {
-    for (const std::string bytes : {std::string("GET / HTTP/1.1\r\n"), std::string("zelvane-filez")}) {
+    for (const std::string& bytes : {std::string("GET / HTTP/1.1\r\n"), std::string("zelvane-filez")}) {
         EXPECT_TRUE(app::IsBrokenHandOver(bytes));
         EXPECT_EQ(app::ParseHandOver(bytes), std::nullopt);
     }

@@ -17,12 +17,14 @@ struct ColumnSpec {
     int width;
 };
 
+// The columns fit the list beside its vertical scroll bar (474 of 490
+// pixels), so "Format" is never cut off at the right edge.
 constexpr std::array<ColumnSpec, FileListModel::kColumnCount> kColumns = {{
-    {"ID", Qt::AlignCenter, 25},
-    {"Source", Qt::AlignLeft | Qt::AlignVCenter, 130},
-    {"Begin Time", Qt::AlignCenter, 80},
-    {"End Time", Qt::AlignCenter, 80},
-    {"Output", Qt::AlignLeft | Qt::AlignVCenter, 130},
+    {"ID", Qt::AlignCenter, 26},
+    {"Source", Qt::AlignLeft | Qt::AlignVCenter, 120},
+    {"Begin Time", Qt::AlignCenter, 74},
+    {"End Time", Qt::AlignCenter, 74},
+    {"Output", Qt::AlignLeft | Qt::AlignVCenter, 120},
     {"Format", Qt::AlignCenter, 60},
 }};
 

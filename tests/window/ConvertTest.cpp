@@ -120,13 +120,13 @@ TEST_F(ConvertTest, ClosingWhileTheRunWaitsOnAQuestionEndsWithoutDeadlock) {
     // (the row to select, then the question about the existing output)
     // while the close comes first.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    BoxAnswerer boxes([](const QString& text) {
-        return text == "Exit anyway?" ? QMessageBox::Ok : QMessageBox::Cancel;
-    });
+    // During a run the question says that the run will be stopped.
+    const QString question = "A conversion is running and will be stopped. Exit anyway?";
+    BoxAnswerer boxes([&](const QString& text) { return text == question ? QMessageBox::Ok : QMessageBox::Cancel; });
     QCloseEvent close;
     QApplication::sendEvent(&Window(), &close);
     ASSERT_TRUE(WaitForRunEnd(60)) << "the run did not end";
-    EXPECT_TRUE(boxes.Saw("Exit anyway?"));
+    EXPECT_TRUE(boxes.Saw(question)) << boxes.Texts().join("|").toStdString();
     EXPECT_FALSE(Window().isVisible());
     EXPECT_EQ(Rows(), 0) << "closing destroys every Job";
     EXPECT_EQ(testing_support::ReadText(output / "exists.mp4"), "an older output");

@@ -44,6 +44,8 @@ public:
     // Converts the list, taking Ctrl+C and a request to end (SIGTERM, SIGHUP)
     // as Stop; true when one came.
     bool ConvertWatchingCtrlC();
+    // False when the run did not start (the reason was printed).
+    bool Started() const { return started_; }
 
     const engine::RunSummary& LastRun() { return session_.LastRun(); }
 
@@ -54,6 +56,7 @@ private:
     // Never asked for: the command line does not power the computer off.
     platform::SystemPowerControl power_;
     ConverterSession session_;
+    bool started_ = false;
     TerminalProgress progress_;
     BatchCommandHost commands_;
     Console& console_;
@@ -91,7 +94,7 @@ bool BatchFrontEnd::AddFiles() {
 bool BatchFrontEnd::ConvertWatchingCtrlC() {
     platform::InterruptWatch interrupts;   // before the run, so its engines ignore Ctrl+C too
     bool interrupted = false;
-    session_.Convert(commands_);
+    started_ = session_.Convert(commands_);
     while (session_.Converting()) {
         if (interrupts.Wait(kInterruptCheckPeriod) && !interrupted) {
             interrupted = true;
@@ -139,6 +142,7 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console, plat
     const bool everythingLoaded =
         options.projectFile ? frontEnd.OpenProject(*options.projectFile) : frontEnd.AddFiles();
     const bool interrupted = frontEnd.ConvertWatchingCtrlC();
+    if (!frontEnd.Started()) return kBatchFailed;
 
     const engine::RunSummary& run = frontEnd.LastRun();
     if (run.refused || !run.failedJobs.empty() || !everythingLoaded) return kBatchFailed;

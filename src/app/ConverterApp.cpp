@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/HandOver.h"
 #include "app/SettingsFile.h"
 #include "platform/Paths.h"
 
@@ -12,6 +13,8 @@ ConverterApp::ConverterApp(const std::string& programFolder, std::string exchang
     LoadSettings(settings_, settingsFile_);
     SaveSettings();
 }
+
+std::string ConverterApp::HandOverSocket() const { return HandOverSocketPath(exchangeFolder_); }
 
 bool ConverterApp::SaveSettings() const { return app::SaveSettings(settings_, settingsFile_); }
 
@@ -25,7 +28,7 @@ int ConverterApp::Run(AppHost& host) {
     // Only a copy that holds the lock refuses the start; a lock file that
     // cannot be made in a usable folder does not keep the user from working.
     if (!instanceLock_.Acquire(exchangeFolder_) && instanceLock_.HeldElsewhere()) {
-        host.ShowMessage(kOtherInstanceMessage);
+        if (!host.HandToRunningCopy(HandOverSocket())) host.ShowMessage(kOtherInstanceMessage);
         return 0;
     }
     host.SetDialogColours(kDialogBackground, kDialogText);

@@ -36,8 +36,13 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // Colours of every dialog and message box of the program.
     virtual void SetDialogColours(Rgb background, Rgb text) = 0;
-    // Runs the main dialog modally; returns when it has ended.
+    // Runs the main dialog modally; returns when it has ended. The dialog
+    // takes the files later starts hand over at app.HandOverSocket().
     virtual void RunMainDialog(ConverterApp& app) = 0;
+    // While another copy runs: hands this start's files to it through the
+    // socket at `socketPath`; true once it has taken them, false when there
+    // are none or it did not answer.
+    virtual bool HandToRunningCopy(const std::string& socketPath) = 0;
 };
 
 class ConverterApp {
@@ -48,10 +53,14 @@ public:
     ConverterApp(const std::string& programFolder, std::string exchangeFolder);
 
     // The start-up: refuses, saying why, when the exchange folder cannot be
-    // used (platform::ExchangeFolderProblem), and with kOtherInstanceMessage
-    // while another copy runs; otherwise sets the dialog colours and runs
-    // the main dialog. Returns the process's exit code.
+    // used (platform::ExchangeFolderProblem); while another copy runs, hands
+    // it this start's files, or says kOtherInstanceMessage when it cannot;
+    // otherwise sets the dialog colours and runs the main dialog. Returns
+    // the process's exit code.
     int Run(AppHost& host);
+
+    // Where a later start hands its files over (HandOver.h).
+    std::string HandOverSocket() const;
 
     model::Settings& GetSettings() { return settings_; }
     const model::Settings& GetSettings() const { return settings_; }

@@ -8,6 +8,11 @@
 #include "platform/Paths.h"
 
 namespace app {
+namespace {
+
+std::optional<std::string> EngineRefusal(const model::Job& job) { return engine::JobRefusal(job); }
+
+}  // namespace
 
 ConverterSession::ConverterSession(model::Settings& settings, std::function<bool()> saveSettings,
                                    platform::PowerControl& power)
@@ -44,16 +49,14 @@ model::AddedFiles ConverterSession::AddFiles(model::CommandHost& host) {
 
 void ConverterSession::AddDvdTitle(model::CommandHost& host) {
     engine::ExchangeIdentifier identifier(exchange_, [&](const std::string& text) { host.ShowMessage(text); });
-    // The drive's earlier Job is replaced: removed, the new one appended.
+    // The title's earlier Job is replaced: removed, the new one appended.
     const int replaced = model::AddDvdTitle(jobs_, host, identifier, panel_.rows);
     if (replaced >= 0) FollowRemovedRow(replaced);
 }
 
-void ConverterSession::RemoveSelectedJob(model::CommandHost& host) {
-    const int row = host.SelectedRow();
-    const int count = jobs_.Count();
-    model::RemoveSelectedJob(jobs_, host);
-    if (jobs_.Count() < count) FollowRemovedRow(row);
+void ConverterSession::RemoveSelectedJobs(model::CommandHost& host) {
+    // Bottom up: each row is still the number the panel's row is kept by.
+    for (const int row : model::RemoveSelectedJobs(jobs_, host)) FollowRemovedRow(row);
 }
 
 void ConverterSession::FollowRemovedRow(int row) {
@@ -70,7 +73,7 @@ bool ConverterSession::ClearJobs(model::CommandHost& host) {
 
 model::PanelCommands& ConverterSession::AttachPanel(model::CommandHost& host, model::PanelView& view) {
     panelCommands_ = std::make_unique<model::PanelCommands>(
-        panel_, jobs_, lastSelectedRow_, host, view, [](const model::Job& job) { return engine::JobRefusal(job); });
+        panel_, jobs_, lastSelectedRow_, host, view, EngineRefusal);
     return *panelCommands_;
 }
 
@@ -106,18 +109,36 @@ void ConverterSession::SetOverwriteRule(int rule) {
     saveSettings_();
 }
 
-void ConverterSession::SetOutputFileName(int row, std::string_view name) {
-    if (!jobs_.IsValidIndex(row)) return;
-    model::GiveOutputPath(jobs_, row, model::OutputPathNamed(jobs_.At(row), name));
+void ConverterSession::SetListColumnWidths(std::vector<int> widths) {
+    if (widths == settings_.listColumnWidths) return;
+    settings_.listColumnWidths = std::move(widths);
+    saveSettings_();
 }
 
-void ConverterSession::Convert(model::CommandHost& host) {
+std::optional<std::string> ConverterSession::SetOutputFileName(int row, std::string_view name) {
+    if (!jobs_.IsValidIndex(row)) return std::nullopt;
+    if (std::optional<std::string> problem = model::OutputFileNameProblem(jobs_.At(row), name)) return problem;
+    model::GiveOutputPath(jobs_, row, model::OutputPathNamed(jobs_.At(row), name));
+    return std::nullopt;
+}
+
+std::string ConverterSession::OutputFileName(int row) const {
+    if (!jobs_.IsValidIndex(row)) return {};
+    return std::string(platform::FileNamePart(jobs_.At(row).outputPath));
+}
+
+bool ConverterSession::Convert(model::CommandHost& host) {
     if (runner_.Running()) {
         host.ShowMessage(engine::texts::kEngineBusy);
-        return;
+        return false;
+    }
+    if (const std::optional<std::string> marked = model::MarkedValueRefusal(jobs_, EngineRefusal)) {
+        host.ShowMessage(*marked);
+        return false;
     }
     if (CurrentRunState() == model::RunState::Playing) player_.StopPlayback();
     runner_.Convert();
+    return true;
 }
 
 void ConverterSession::PlayOrPause(model::CommandHost& host, int row, const engine::PlayerWindowFacts& window) {

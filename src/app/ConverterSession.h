@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/BatchRunner.h"
 #include "engine/ConversionState.h"
@@ -63,7 +64,7 @@ public:
     model::AddedFiles AddFiles(model::CommandHost& host, model::MediaIdentifier& identifier);
     model::AddedFiles AddFiles(model::CommandHost& host);
     void AddDvdTitle(model::CommandHost& host);
-    void RemoveSelectedJob(model::CommandHost& host);
+    void RemoveSelectedJobs(model::CommandHost& host);
     bool ClearJobs(model::CommandHost& host);
     // Empties the list when the window closes, once no run reads it.
     void DropJobs() { jobs_.Clear(); }
@@ -93,16 +94,23 @@ public:
     bool SetOutputFolder(std::string_view folder);
     // The rule for existing outputs, saved at once.
     void SetOverwriteRule(int rule);
+    // The file list's column widths, saved at once.
+    void SetListColumnWidths(std::vector<int> widths);
 
     // Gives the Job of `row` the output file name `name` (its format's
     // extension added where it lacks it), made free of every source and
-    // every other Job's output the way new Jobs' names are.
-    void SetOutputFileName(int row, std::string_view name);
+    // every other Job's output the way new Jobs' names are. A name that is
+    // no file name (model::OutputFileNameProblem) changes nothing: the
+    // reason is returned.
+    std::optional<std::string> SetOutputFileName(int row, std::string_view name);
+    // The file name of the Job's output, without its folder.
+    std::string OutputFileName(int row) const;
 
-    // Converting. Convert stops a preview that plays, then starts a run,
-    // or tells the user an engine is busy. Stop ends the run's engine and
+    // Converting. Convert stops a preview that plays, then starts a run;
+    // it tells the user instead when an engine is busy, or names the first
+    // Job with a marked value (model::MarkedValueRefusal), and returns false. Stop ends the run's engine and
     // returns once it has gone; WaitForRunEnd once the run's last event is out.
-    void Convert(model::CommandHost& host);
+    bool Convert(model::CommandHost& host);
     void StopConverting() { runner_.Stop(); }
     void WaitForRunEnd() { runner_.WaitForEnd(); }
     // Powers the computer off ("Shut down PC when finished").

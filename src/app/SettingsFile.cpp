@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include "platform/IniFile.h"
+#include "platform/Numbers.h"
 #include "platform/Paths.h"
 
 namespace app {
@@ -8,6 +9,27 @@ namespace {
 
 constexpr char kOutputPathKey[] = "OutputPath";
 constexpr char kOverWriteTypeKey[] = "OverWriteType";
+constexpr char kListColumnsKey[] = "ListColumnWidths";
+constexpr long long kWidestColumn = 4096;   // pixels
+
+// "25,130,80": widths of 1 to kWidestColumn pixels; anything else is no list.
+std::vector<int> ParseWidths(std::string_view text) {
+    std::vector<int> widths;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::optional<long long> width = platform::ParseInteger(text.substr(0, comma));
+        if (!width || *width < 1 || *width > kWidestColumn) return {};
+        widths.push_back(static_cast<int>(*width));
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return widths;
+}
+
+std::string FormatWidths(const std::vector<int>& widths) {
+    std::string text;
+    for (const int width : widths) text += (text.empty() ? "" : ",") + std::to_string(width);
+    return text;
+}
 
 // Only an absolute folder is taken: a relative one would name a different
 // folder from every place the program is started in. A NUL byte would end
@@ -29,6 +51,7 @@ bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
         platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, model::OverwriteExisting, settingsFile);
     const std::string folder = platform::GetProfileString(kSettingsSection, kOutputPathKey, "", settingsFile);
     settings.outputFolder = IsUsableOutputFolder(folder) ? folder : platform::DefaultVideosFolder();
+    settings.listColumnWidths = ParseWidths(platform::GetProfileString(kSettingsSection, kListColumnsKey, "", settingsFile));
     return platform::IsProfileReadable(settingsFile);
 }
 
@@ -38,7 +61,11 @@ bool SaveSettings(const model::Settings& settings, const std::string& settingsFi
                                                         std::to_string(settings.OverWriteType.load()), settingsFile);
     const bool pathSaved =
         platform::WriteProfileString(kSettingsSection, kOutputPathKey, settings.outputFolder, settingsFile);
-    return typeSaved && pathSaved;
+    // Written once a column was resized, so a file that never saw one keeps its two keys.
+    const bool widthsSaved = settings.listColumnWidths.empty() ||
+                             platform::WriteProfileString(kSettingsSection, kListColumnsKey,
+                                                          FormatWidths(settings.listColumnWidths), settingsFile);
+    return typeSaved && pathSaved && widthsSaved;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The settings file: section "GENERAL" of zelvane5.ini in the program folder,
-// holding both settings.
+// holding the settings: OverWriteType, OutputPath, and ListColumnWidths once
+// a column of the file list was resized.
 #pragma once
 
 #include <string>
@@ -22,7 +23,10 @@ std::string GetSettingsFilePath(const std::string& programFolder);
 // the file is there but cannot be read (the defaults are used then).
 bool LoadSettings(model::Settings& settings, const std::string& settingsFile);
 
-// Writes OverWriteType first, then OutputPath. Fails silently (returns false)
+// Reads ListColumnWidths too ("25,130,80,..."): a list holding anything but
+// widths of 1 to 4096 pixels gives none.
+// Writes OverWriteType first, then OutputPath, then ListColumnWidths when
+// there are any. Fails silently (returns false)
 // when the file cannot be written or is not named.
 bool SaveSettings(const model::Settings& settings, const std::string& settingsFile);
 

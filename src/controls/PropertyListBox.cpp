@@ -313,8 +313,18 @@ void PropertyListBox::HideEditors() {
 }
 
 // An editor that loses the focus closes; its own drop-down list taking the
-// focus does not count.
+// focus does not count. Enter ends the edit (the value is already stored,
+// as typed) and gives the focus back to the list.
 bool PropertyListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == combo_.get() || watched == edit_.get())) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            setFocus(Qt::OtherFocusReason);
+            static_cast<QWidget*>(watched)->hide();
+            viewport()->update();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
         (watched == combo_.get() || watched == edit_.get()) && !FocusWithin(static_cast<QWidget*>(watched))) {
         static_cast<QWidget*>(watched)->hide();

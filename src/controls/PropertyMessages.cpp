@@ -1,6 +1,5 @@
 #include "controls/PropertyMessages.h"
 
-#include "controls/ClipTimeText.h"
 
 namespace controls {
 namespace {
@@ -30,8 +29,9 @@ std::vector<int> ChoicePickedMessages(std::string_view rowName) {
 
 std::vector<int> ComboTypedMessages() { return {MSG_PROPERTY_CHANGED}; }
 
-std::vector<int> EditTypedMessages(std::string_view rowName, std::string_view text) {
-    if (!IsCompleteClipTime(text)) return {};
+std::vector<int> EditTypedMessages(std::string_view rowName, std::string_view) {
+    // Every text typed into a clip time goes to the window, which takes it
+    // or marks it: a text of the wrong shape must not stay unmarked.
     for (std::string_view row : kClipTimeRows) {
         if (rowName == row) return {MSG_CLIP_TIME_CHANGED};
     }

@@ -125,8 +125,18 @@ void PreviewPlayer::StopClock() {
 
 void PreviewPlayer::Clock() {
     std::unique_lock lock(clockMutex_);
+    double shown = exchange::kNoProgress;
     while (!clockWake_.wait_for(lock, kPreviewTimerPeriod, [this] { return clockStopping_; })) {
-        if (engine::IsEngineRunning()) continue;
+        if (engine::IsEngineRunning()) {
+            // The engine writes the position it plays into vprog.dat.
+            const double position = previewRunning_ ? exchange_.ReadProgress() : exchange::kNoProgress;
+            if (position < 0.0 || position == shown) continue;
+            shown = position;
+            lock.unlock();
+            events_.Publish(PlaybackPosition{position});
+            lock.lock();
+            continue;
+        }
         clockStopping_ = true;   // this clock has done its work
         lock.unlock();
         previewRunning_ = false;

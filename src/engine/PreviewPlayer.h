@@ -1,14 +1,16 @@
 // The preview player: plays a Job's span with the engine drawing into the
 // player window, pauses and resumes it through vctrl.dat, restarts it at a
-// chosen position and notices, on a clock of its own, when it has ended. It
-// publishes what happens as PreviewEvents.
+// chosen position and, on a clock of its own, follows the position the
+// engine plays (PlaybackPosition, read from vprog.dat) and notices when it
+// has ended. It publishes what happens as PreviewEvents.
 //
 // States: Idle (no engine), Playing (engine running, previewRunning),
 // Paused (engine running, not previewRunning). Whether an engine runs is
 // always asked of the process list, never remembered.
 //
 // Threads: the commands are called on the user-interface thread; the clock
-// runs on its own thread while an engine plays.
+// runs on its own thread while an engine plays; of the exchange it only
+// reads vprog.dat, which no command touches while an engine plays.
 #pragma once
 
 #include <condition_variable>
@@ -26,7 +28,7 @@
 
 namespace engine {
 
-// How often the clock looks for the end of playback.
+// How often the clock reads the position and looks for the end of playback.
 inline constexpr std::chrono::milliseconds kPreviewTimerPeriod{41};
 
 // Where the position slider was released, with its maximum and the clip

@@ -19,6 +19,11 @@ bool PassRunStateGuard(CommandHost& host) {
     return true;
 }
 
+std::vector<int> CommandHost::SelectedRows() {
+    const int row = SelectedRow();
+    return row < 0 ? std::vector<int>{} : std::vector<int>{row};
+}
+
 std::optional<std::string> ChooseOneFile(CommandHost& host, FileDialogKind kind) {
     std::vector<std::string> chosen = host.ChooseFiles(kind);
     if (chosen.empty()) return std::nullopt;
@@ -29,7 +34,8 @@ void SaveToChosenFile(CommandHost& host, FileDialogKind kind, const std::string&
     const std::optional<std::string> path = ChooseOneFile(host, kind);
     if (!path) return;
     const bool written = platform::WriteFileAtomically(*path, bytes.data(), bytes.size());
-    host.ShowMessage(written ? texts::kSaved : texts::kFailed);
+    const char* saved = kind == FileDialogKind::SaveProfile ? texts::kProfileSaved : texts::kProjectSaved;
+    host.ShowMessage(written ? saved : texts::kFailed);
 }
 
 }  // namespace model

@@ -42,6 +42,9 @@ public:
     virtual int ProfileSelection() = 0;
     // The first selected row of the file list, -1 when none.
     virtual int SelectedRow() = 0;
+    // Every selected row, in ascending order; a list that selects one row
+    // at most has SelectedRow alone.
+    virtual std::vector<int> SelectedRows();
 
     // Shows the file dialog of `kind`; the chosen paths in order, empty when
     // cancelled (at most one path for all kinds but SourceFiles).
@@ -60,7 +63,7 @@ std::optional<std::string> ChooseOneFile(CommandHost& host, FileDialogKind kind)
 
 // Shows the save dialog of `kind` and writes `bytes` to the chosen file
 // through a temporary file, so a failed save leaves an earlier file whole;
-// then shows "Project saved!" or "Failed!".
+// then shows "Project saved!" ("Profile saved!") or "Failed!".
 void SaveToChosenFile(CommandHost& host, FileDialogKind kind, const std::string& bytes);
 
 }  // namespace model

@@ -18,7 +18,7 @@ struct FileDialogTraits {
 
 inline constexpr std::array<FileDialogTraits, 5> kFileDialogs = {{
     {FileDialogKind::SourceFiles, false, true, "",
-     "Supported Files|*.avi;*.mov;*.dv;*.mov;*.qt;*.mp4;*.yuv;*.rm;*.rmvb;*.wmv;*.asf;*.mpg;"
+     "Supported Files|*.avi;*.mov;*.dv;*.qt;*.mp4;*.yuv;*.rm;*.rmvb;*.wmv;*.asf;*.mpg;"
      "*.mpeg;*.dat;*.vob;*.flv|avi files(*.avi)|*.avi|dv video file(*.dv)|*.dv|quick time "
      "file(*.mov,*.qt)|*.mov;*.qt|mp4 files(*.mp4)|*.mp4|yuv files(*.yuv)|*.yuv|real media "
      "files(*.rm,*.rmvb)|*.rm;*.rmvb|windows media files(*.wmv,*.asf)|*.wmv;*.asf|mpeg "

@@ -1,5 +1,8 @@
 #include "model/JobCommands.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <memory>
 
 #include "model/ModelTexts.h"
@@ -106,7 +109,11 @@ int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     if (!facts) return -1;
 
     const std::string source = kDvdSourcePrefix + DriveLetterOf(dvd->driveRoot);
-    const int earlier = jobs.FindSource(source);
+    // Titles of one disc are Jobs side by side; the same title chosen again
+    // (other chapters, another sound) replaces its earlier Job.
+    int earlier = -1;
+    for (int row = 0; row < jobs.Count() && earlier < 0; ++row)
+        if (jobs.At(row).sourcePath == source && jobs.At(row).dvdTitle == dvd->titleNumber) earlier = row;
     if (earlier >= 0) jobs.RemoveAt(earlier);
     std::optional<std::string> output = MakeOutputName(source, target->folder, target->format, jobs, source);
     if (!output) return earlier;
@@ -129,14 +136,19 @@ int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
     return earlier;
 }
 
-void RemoveSelectedJob(JobList& jobs, CommandHost& host) {
-    if (!PassRunStateGuard(host)) return;
-    const int row = host.SelectedRow();
-    if (!jobs.IsValidIndex(row)) {
+std::vector<int> RemoveSelectedJobs(JobList& jobs, CommandHost& host) {
+    if (!PassRunStateGuard(host)) return {};
+    std::vector<int> rows = host.SelectedRows();
+    std::erase_if(rows, [&jobs](int row) { return !jobs.IsValidIndex(row); });
+    if (rows.empty()) {
         host.ShowMessage(texts::kSelectVideoFirst);
-        return;
+        return {};
     }
-    jobs.RemoveAt(row);
+    // From the bottom up, so the rows above keep their numbers.
+    std::ranges::sort(rows, std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : rows) jobs.RemoveAt(row);
+    return rows;
 }
 
 bool ClearJobs(JobList& jobs, CommandHost& host) {

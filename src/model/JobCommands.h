@@ -28,12 +28,15 @@ AddedFiles AddFiles(JobList& jobs, CommandHost& host, MediaIdentifier& identifie
               const ProfileRows& panelRows);
 
 // Adds a Job for the title chosen in the DVD dialog; an earlier Job of the
-// same drive is replaced (the new Job goes to the end of the list). Returns
+// same drive's same title is replaced (the new Job goes to the end of the
+// list), other titles stay beside it. Returns
 // the row of the replaced Job, -1 when none was.
 int AddDvdTitle(JobList& jobs, CommandHost& host, MediaIdentifier& identifier,
                 const ProfileRows& panelRows);
 
-void RemoveSelectedJob(JobList& jobs, CommandHost& host);
+// Removes the Jobs of every selected row; the removed rows, bottom up
+// (empty when none was, after saying why).
+std::vector<int> RemoveSelectedJobs(JobList& jobs, CommandHost& host);
 
 // Removes every Job, without confirmation. Returns false when the run-state
 // guard refused.

@@ -13,8 +13,17 @@ inline constexpr char kSelectVideoFirst[] = "Please select a video in the list f
 inline constexpr char kFailed[] = "Failed!";
 inline constexpr char kProfileFormatRefused[] =
     "The profile was not loaded: its output format is not mp4 or mp3.";
-// Shown after saving a project and after saving a profile alike.
-inline constexpr char kSaved[] = "Project saved!";
+inline constexpr char kProjectSaved[] = "Project saved!";
+inline constexpr char kProfileSaved[] = "Profile saved!";
+inline constexpr char kMendMarkedValues[] = "Please correct the marked values before converting:";
+
+// Why a typed output file name is refused.
+inline constexpr char kNameEmpty[] = "Please input a file name.";
+inline constexpr char kNameIsAPath[] =
+    "A file name cannot hold \"/\": the output stays in the output folder.";
+inline constexpr char kNameIsAFolder[] = "\".\" and \"..\" name folders, not files.";
+inline constexpr char kNameHoldsNul[] = "A file name cannot hold a NUL character.";
+inline constexpr char kNameTooLong[] = "The file name is too long: at most 255 bytes with its extension.";
 
 // The entries of the profile box, by profileIndex; the last one exists only
 // after a profile file was loaded.

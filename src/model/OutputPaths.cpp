@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/ModelTexts.h"
 #include "model/OutputNames.h"
 #include "platform/Paths.h"
 
@@ -36,6 +37,15 @@ std::string OutputPathNamed(const Job& job, std::string_view name) {
     std::string path = InFolder(platform::FolderPart(job.outputPath), name);
     if (name.size() <= 4 || !name.ends_with(extension)) path += extension;
     return path;
+}
+
+std::optional<std::string> OutputFileNameProblem(const Job& job, std::string_view name) {
+    if (name.empty()) return texts::kNameEmpty;
+    if (name.find('/') != std::string_view::npos) return texts::kNameIsAPath;
+    if (name == "." || name == "..") return texts::kNameIsAFolder;
+    if (name.find('\0') != std::string_view::npos) return texts::kNameHoldsNul;
+    if (platform::FileNamePart(OutputPathNamed(job, name)).size() > kMaxFileNameLength) return texts::kNameTooLong;
+    return std::nullopt;
 }
 
 }  // namespace model

@@ -3,6 +3,7 @@
 // Threads: user-interface thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,14 @@ void RebuildOutputPaths(JobList& jobs, std::string_view folder);
 // most four characters, or one that does not end in "." + the output format
 // exactly, gets "." + the output format added.
 std::string OutputPathNamed(const Job& job, std::string_view name);
+
+// The longest file name the file systems take, in bytes.
+inline constexpr std::size_t kMaxFileNameLength = 255;
+
+// Why `name` cannot be the new file name of the Job's output: empty, a path
+// (it holds a "/", which would put the output outside the output folder), a
+// folder's name ("." or ".."), holding a NUL byte, or too long once its
+// extension is added (OutputPathNamed); nothing when it can.
+std::optional<std::string> OutputFileNameProblem(const Job& job, std::string_view name);
 
 }  // namespace model

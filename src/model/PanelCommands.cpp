@@ -5,12 +5,11 @@
 
 #include "model/Presets.h"
 #include "model/TimeText.h"
+#include "model/TypedValues.h"
 #include "platform/AsciiText.h"
 
 namespace model {
 namespace {
-
-constexpr std::size_t kTimeTextLength = sizeof(kZeroTimeText) - 1;   // "hh:mm:ss.cc"
 
 void ShowSingleChoice(PropertyItem& row, const std::string& value) {
     row.choices = value + "|";
@@ -63,10 +62,12 @@ void PanelCommands::BuildRows() {
 }
 
 void PanelCommands::RefreshFromJob(int row) {
-    if (host_.CurrentRunState() == model::RunState::Converting) return;
-    if (!jobs_.IsValidIndex(row)) return;
+    if (!jobs_.IsValidIndex(row)) {
+        ShowNoJob();
+        return;
+    }
     if (row != lastSelectedRow_) {
-        view_.SendEngineStop();
+        if (host_.CurrentRunState() != model::RunState::Converting) view_.SendEngineStop();
         lastSelectedRow_ = row;
     }
     const Job& job = jobs_.At(row);
@@ -106,6 +107,19 @@ bool PanelCommands::FillRows(const Job& job) {
     return true;
 }
 
+void PanelCommands::ShowNoJob() {
+    if (lastSelectedRow_ >= 0 && host_.CurrentRunState() != model::RunState::Converting) view_.SendEngineStop();
+    lastSelectedRow_ = -1;
+    view_.SetPlaySpan(0.0, 0.0);
+    view_.SetPlayClipped(false);
+    view_.SetPositionRange(0.0);
+    view_.SetPosition(0.0);
+    view_.SetRangeSlider(0.0, 0.0, 0.0);
+    ShowClipRows(panel_.rows, false, kZeroTimeText, kZeroTimeText);
+    view_.RepaintRows();
+    view_.MarkRows({});
+}
+
 Job* PanelCommands::EditedJob() {
     const int row = host_.SelectedRow();
     if (!jobs_.IsValidIndex(row)) return nullptr;
@@ -138,20 +152,27 @@ void PanelCommands::SetClip(Job& job, double start, double end, std::string_view
 void PanelCommands::ClipTimeChanged() {
     if (!PassRunStateGuard(host_)) return;
     host_.StopPreview();
-    const std::string startText = panel_.rows[kStartTimeRow].value;
-    const std::string endText = panel_.rows[kEndTimeRow].value;
-    if (startText.size() != kTimeTextLength) return;
-    const double start = ParseTimeText(startText);
-    const double end = ParseTimeText(endText);
-    if (!(start < end)) return;
     Job* job = EditedJob();
     if (!job) return;
-
-    view_.SetPlaySpan(start, end);
-    view_.SetPosition(start);
+    const std::string startText = panel_.rows[kStartTimeRow].value;
+    const std::string endText = panel_.rows[kEndTimeRow].value;
+    const std::optional<double> start = ReadTimeText(startText), end = ReadTimeText(endText);
+    if (!start || !end || !(*start < *end)) {
+        // Kept as typed and marked until mended; the clip's span stays the
+        // last one that read, and Convert refuses meanwhile.
+        job->clipVideo = 1;
+        job->startTime = startText;
+        job->endTime = endText;
+        panel_.rows[kClipVideoRow].value = "yes";
+        view_.RepaintRows();
+        JobEdited(lastSelectedRow_);
+        return;
+    }
+    view_.SetPlaySpan(*start, *end);
+    view_.SetPosition(*start);
     view_.SetPlayClipped(true);
-    view_.SetRangeSelection(start, end);
-    SetClip(*job, start, end, startText, endText);
+    view_.SetRangeSelection(*start, *end);
+    SetClip(*job, *start, *end, startText, endText);
     view_.RepaintRows();
     JobEdited(lastSelectedRow_);
 }

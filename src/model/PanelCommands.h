@@ -57,7 +57,11 @@ public:
 
     // Shows the rows of the start-up layout.
     void BuildRows();
-    // The file list's row `row` was clicked.
+    // Shows the Job of file list row `row`, the row now selected, whatever
+    // selected it (a click, the keys, a run). With no valid row the panel
+    // shows no Job: its profile rows stay, the clip and the sliders go back
+    // to nothing. While a run is alive the rows are shown, not edited, and
+    // no Stop is sent: the engine that runs converts.
     void RefreshFromJob(int row);
 
     // The property list's and the range slider's messages.
@@ -79,6 +83,7 @@ private:
     // panel is refreshed from the selected Job instead.
     Job* EditedJob();
     bool FillRows(const Job& job);
+    void ShowNoJob();
     void SetClip(Job& job, double start, double end, std::string_view startText, std::string_view endText);
     // Tells the list and the checks that the Job of `row` changed.
     void JobEdited(int row);

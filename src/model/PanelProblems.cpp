@@ -1,5 +1,10 @@
 #include "model/PanelProblems.h"
 
+#include <filesystem>
+
+#include "model/ModelTexts.h"
+#include "model/TypedValues.h"
+
 namespace model {
 namespace {
 
@@ -20,6 +25,16 @@ constexpr TypedRow kTypedRows[] = {
 }  // namespace
 
 JobProblems FindJobProblems(const Job& job, const JobCheck& check) {
+    // Values of the wrong shape come first: the engine never sees them as typed.
+    if (const std::vector<RowProblem> typed = FindTypedValueProblems(job); !typed.empty()) {
+        JobProblems problems;
+        for (const RowProblem& problem : typed) {
+            if (!problems.reason.empty()) problems.reason += '\n';
+            problems.reason += problem.reason;
+            problems.rows.push_back(problem.row);
+        }
+        return problems;
+    }
     if (!check) return {};
     const std::optional<std::string> refusal = check(job);
     if (!refusal) return {};
@@ -36,6 +51,17 @@ JobProblems FindJobProblems(const Job& job, const JobCheck& check) {
         if (check(alone) != acceptedRefusal) problems.rows.push_back(typed.row);
     }
     return problems;
+}
+
+std::optional<std::string> MarkedValueRefusal(const JobList& jobs, const JobCheck& check) {
+    for (int row = 0; row < jobs.Count(); ++row) {
+        const JobProblems problems = FindJobProblems(jobs.At(row), check);
+        if (problems.rows.empty()) continue;
+        const std::string file = std::filesystem::path(jobs.At(row).sourcePath).filename().string();
+        return std::string(texts::kMendMarkedValues) + "\n\n" + std::to_string(row + 1) + ". " + file + "\n" +
+               problems.reason;
+    }
+    return std::nullopt;
 }
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/OutputPaths.h"
 #include "model/Presets.h"
@@ -103,11 +104,10 @@ void CopyPresetRowsToJob(const ProfileRows& rows, Job& job, bool mp3, bool withQ
 
 }  // namespace
 
-PanelChange ApplyPreset(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
-    if (!PassRunStateGuard(host)) return {};
-    const int index = host.ProfileSelection();
-    if (index < 0 || index > kCustomProfileIndex) return {};
-    const int selectedRow = host.SelectedRow();
+namespace {
+
+// Gives entry `index` to the Job of `selectedRow` (none: the rows alone).
+PanelChange ApplyPresetToRow(ProfilePanel& panel, JobList& jobs, int index, int selectedRow) {
     Job* job = jobs.IsValidIndex(selectedRow) ? &jobs.At(selectedRow) : nullptr;
     if (job) {
         if (job->profileIndex == index) return {};
@@ -132,6 +132,21 @@ PanelChange ApplyPreset(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
         GiveOutputPath(jobs, selectedRow, job->outputPath);
     }
     return {.panelRebuilt = true, .clipRangeReset = true};
+}
+
+}  // namespace
+
+PanelChange ApplyPreset(ProfilePanel& panel, JobList& jobs, CommandHost& host) {
+    if (!PassRunStateGuard(host)) return {};
+    const int index = host.ProfileSelection();
+    if (index < 0 || index > kCustomProfileIndex) return {};
+    std::vector<int> rows = host.SelectedRows();
+    std::erase_if(rows, [&jobs](int row) { return !jobs.IsValidIndex(row); });
+    if (rows.empty()) return ApplyPresetToRow(panel, jobs, index, -1);
+    // The other selected rows first, so the rows end with the first one's
+    // Job, the one the panel shows.
+    for (auto row = rows.rbegin(); row + 1 != rows.rend(); ++row) ApplyPresetToRow(panel, jobs, index, *row);
+    return ApplyPresetToRow(panel, jobs, index, rows.front());
 }
 
 }  // namespace model

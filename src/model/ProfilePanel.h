@@ -29,8 +29,9 @@ struct PanelChange {
 };
 
 // The profile box's selection changed: sets the rows of the chosen entry and
-// copies them into the selected Job. Choosing the entry a selected Job already
-// has changes nothing.
+// copies them into every selected Job, the first selected one last (the
+// panel shows it). Choosing the entry a selected Job already has changes
+// nothing in that Job.
 PanelChange ApplyPreset(ProfilePanel& panel, JobList& jobs, CommandHost& host);
 
 }  // namespace model

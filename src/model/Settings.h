@@ -1,10 +1,11 @@
-// The two persistent settings. The settings are process-wide: one Settings
+// The persistent settings. The settings are process-wide: one Settings
 // object owned by the application, changed only on the user-interface
 // thread; the conversion thread reads OverWriteType.
 #pragma once
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 namespace model {
 
@@ -17,6 +18,9 @@ enum OverwriteRule : int {
 struct Settings {
     std::string outputFolder;   // kept under the key OutputPath
     std::atomic<int> OverWriteType{OverwriteExisting};
+    // The file list's column widths in pixels, left to right, as the user
+    // left them; empty until a column was resized.
+    std::vector<int> listColumnWidths;
 };
 
 }  // namespace model

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 
 #include "controls/XPButton.h"
@@ -34,6 +35,7 @@ constexpr Place kOkPlace{50, 136, 38, 12};
 constexpr Place kCancelPlace{96, 136, 38, 12};
 constexpr Place kUnusedDefaultPlace{144, 106, 18, 8};
 constexpr Place kDiscImagePlace{135, 14, 18, 12};
+constexpr Place kDriveNotePlace{156, 16, 120, 10};
 
 struct Label {
     const char* text;
@@ -112,7 +114,12 @@ void DvdDialog::PlaceControls() {
     discImage->setToolTip(QString::fromLatin1(kDiscImageHint));
     discImage->setGeometry(kDiscImagePlace.In(units));
     connect(discImage, &QPushButton::clicked, this, &DvdDialog::AskForDiscImage);
+
+    driveNote_ = new QLabel(this);
+    driveNote_->setGeometry(kDriveNotePlace.In(units));
 }
+
+QString DvdDialog::DriveNote() const { return driveNote_->text(); }
 
 std::optional<model::DvdSelection> DvdDialog::Choose() {
     Open();
@@ -123,8 +130,9 @@ std::optional<model::DvdSelection> DvdDialog::Choose() {
 void DvdDialog::Open() {
     std::vector<std::string> drives;
     engine::FindDiscDrives(drives);
-    // Without a drive the dialog stays open: a disc image may still be chosen.
-    if (!choice_.Open(drives)) showMessage_(kNoDrive);
+    // Without a drive the dialog opens anyway: a disc image may still be
+    // chosen, so the note stands beside its button rather than in a box.
+    driveNote_->setText(choice_.Open(drives) ? QString() : QString::fromLatin1(kNoDrive));
     ShowChoice();
 }
 
@@ -178,6 +186,7 @@ void DvdDialog::ChooseDiscImage(const QString& chosenFile) {
     choice_.Take(BoxPositions());
     engine::DvdPositions positions = choice_.Positions();
     positions.drive = choice_.AddDrive(root, label);
+    driveNote_->clear();
     choice_.Take(positions);
     choice_.DriveChanged();
     ShowChoice();

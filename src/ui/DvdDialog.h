@@ -17,6 +17,8 @@
 
 class QComboBox;
 
+class QLabel;
+
 namespace ui {
 
 class DvdDialog : public QDialog {
@@ -30,8 +32,9 @@ public:
     // when nothing usable was chosen), nothing after Cancel.
     std::optional<model::DvdSelection> Choose();
 
-    // The opening step: fills the drive box, identifies a single drive and
-    // tells when there is no drive at all. Choose() calls it.
+    // The opening step: fills the drive box, identifies a single drive and,
+    // when there is no drive at all, says so beside the disc image button.
+    // Choose() calls it.
     void Open();
     // Takes a disc image, or a VIDEO_TS folder through a file inside it, as
     // a drive, and chooses it.
@@ -39,6 +42,8 @@ public:
 
     // The choice made by OK.
     const model::DvdSelection& Selection() const { return selection_; }
+    // What the dialog says beside the disc image button; empty when nothing.
+    QString DriveNote() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +69,7 @@ private:
     QComboBox* subtitle_;
     QComboBox* audio_;
     QComboBox* audioChannel_;
+    QLabel* driveNote_;
 };
 
 }  // namespace ui

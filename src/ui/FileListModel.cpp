@@ -1,9 +1,12 @@
 #include "ui/FileListModel.h"
 
 #include <QColor>
+#include <QStringList>
 
 #include <array>
 #include <utility>
+
+#include "platform/Paths.h"
 
 namespace ui {
 namespace {
@@ -14,12 +17,14 @@ struct ColumnSpec {
     int width;
 };
 
+// The columns fit the list beside its vertical scroll bar (474 of 490
+// pixels), so "Format" is never cut off at the right edge.
 constexpr std::array<ColumnSpec, FileListModel::kColumnCount> kColumns = {{
-    {"ID", Qt::AlignCenter, 25},
-    {"Source", Qt::AlignLeft | Qt::AlignVCenter, 130},
-    {"Begin Time", Qt::AlignCenter, 80},
-    {"End Time", Qt::AlignCenter, 80},
-    {"Output", Qt::AlignLeft | Qt::AlignVCenter, 130},
+    {"ID", Qt::AlignCenter, 26},
+    {"Source", Qt::AlignLeft | Qt::AlignVCenter, 120},
+    {"Begin Time", Qt::AlignCenter, 74},
+    {"End Time", Qt::AlignCenter, 74},
+    {"Output", Qt::AlignLeft | Qt::AlignVCenter, 120},
     {"Format", Qt::AlignCenter, 60},
 }};
 
@@ -52,20 +57,32 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::TextAlignmentRole: return QVariant::fromValue(kColumns.at(static_cast<std::size_t>(index.column())).alignment);
         case Qt::ForegroundRole: return problem != problems_.end() ? QVariant(kProblemText) : QVariant();
-        case Qt::ToolTipRole: return problem != problems_.end() ? QVariant(QString::fromStdString(problem->second)) : QVariant();
+        case Qt::ToolTipRole: return ToolTip(index.row(), index.column());
         case Qt::DisplayRole: break;
         default: return {};
     }
     const model::Job& job = jobs_.At(index.row());
     switch (index.column()) {
         case kIdColumn: return QString::number(index.row() + 1);
-        case kSourceColumn: return QString::fromStdString(job.sourcePath);
+        // Twenty files of one folder differ by their names: the names are
+        // shown, the whole paths are the tooltips.
+        case kSourceColumn: return QString::fromStdString(std::string(platform::FileNamePart(job.sourcePath)));
         case kBeginColumn: return QString::fromStdString(job.startTime);
         case kEndColumn: return QString::fromStdString(job.endTime);
-        case kOutputColumn: return QString::fromStdString(job.outputPath);
+        case kOutputColumn: return QString::fromStdString(std::string(platform::FileNamePart(job.outputPath)));
         case kFormatColumn: return QString::fromStdString(job.outputFormat);
         default: return {};
     }
+}
+
+QVariant FileListModel::ToolTip(int row, int column) const {
+    const model::Job& job = jobs_.At(row);
+    QStringList lines;
+    if (column == kSourceColumn) lines << QString::fromStdString(job.sourcePath);
+    if (column == kOutputColumn) lines << QString::fromStdString(job.outputPath);
+    if (const auto problem = problems_.find(row); problem != problems_.end())
+        lines << QString::fromStdString(problem->second);
+    return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
 }
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {

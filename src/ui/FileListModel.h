@@ -1,4 +1,5 @@
-// The file list's rows: row i shows Job i of the list. The model follows the
+// The file list's rows: row i shows Job i of the list, its source and output
+// by their file names (the whole paths are the cells' tooltips). The model follows the
 // list through its observer, so item views hear of every change at the
 // moment they need to.
 #pragma once
@@ -34,6 +35,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // The whole path of a Source or Output cell, and the row's problem.
+    QVariant ToolTip(int row, int column) const;
+
     void JobInserting(int index) override;
     void JobInserted(int index) override;
     void JobRemoving(int index) override;

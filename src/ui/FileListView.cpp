@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "controls/FlatHeader.h"
 #include "controls/SkinBitmaps.h"
@@ -39,7 +42,9 @@ FileListView::FileListView(FileListModel& model, QObject& commandTarget, QWidget
     for (int column = 0; column < FileListModel::kColumnCount; ++column)
         setColumnWidth(column, FileListModel::ColumnWidth(column));
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab moves the focus on instead of from cell to cell.
+    setTabKeyNavigation(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
     setWordWrap(false);
@@ -47,16 +52,23 @@ FileListView::FileListView(FileListModel& model, QObject& commandTarget, QWidget
     setAcceptDrops(true);
     setDropIndicatorShown(false);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit RowClicked(index.row()); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { emit ColumnResized(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { emit SelectionMoved(SelectedRow()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit RowDoubleClicked(index.row()); });
 }
 
 int FileListView::SelectedRow() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    int first = -1;
-    for (const QModelIndex& index : rows)
-        if (first < 0 || index.row() < first) first = index.row();
-    return first;
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? -1 : rows.front();
+}
+
+std::vector<int> FileListView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::ranges::sort(rows);
+    return rows;
 }
 
 void FileListView::SelectRow(int row) {
@@ -64,8 +76,22 @@ void FileListView::SelectRow(int row) {
         clearSelection();
         return;
     }
-    selectRow(row);
-    scrollTo(model()->index(row, 0));
+    // This row alone, whatever keys are held meanwhile.
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+std::vector<int> FileListView::ColumnWidths() const {
+    std::vector<int> widths;
+    for (int column = 0; column < FileListModel::kColumnCount; ++column) widths.push_back(columnWidth(column));
+    return widths;
+}
+
+void FileListView::SetColumnWidths(const std::vector<int>& widths) {
+    if (widths.size() != FileListModel::kColumnCount) return;
+    const QSignalBlocker quiet(horizontalHeader());
+    for (int column = 0; column < FileListModel::kColumnCount; ++column) setColumnWidth(column, widths[column]);
 }
 
 void FileListView::mousePressEvent(QMouseEvent* event) {

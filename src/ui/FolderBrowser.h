@@ -13,7 +13,7 @@ class QLabel;
 
 namespace ui {
 
-inline constexpr char kFolderPrompt[] = "\"Please Select a Folder:\"";
+inline constexpr char kFolderPrompt[] = "Please Select a Folder:";
 
 // The status line's text for `path`: a path of 56 characters or more is
 // shortened to "..." and the part of its last 53 characters from the first

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 
 #include <cstdlib>
@@ -22,11 +23,13 @@
 #include "controls/GradientProgressBar.h"
 #include "controls/HyperLink.h"
 #include "controls/KeylessEdit.h"
+#include "controls/LinkFailureTexts.h"
 #include "controls/RangeSlider.h"
 #include "controls/SkinBitmaps.h"
 #include "controls/SkinMenu.h"
 #include "engine/ExchangeIdentifier.h"
 #include "model/ModelTexts.h"
+#include "model/OutputPaths.h"
 #include "platform/InstallLayout.h"
 #include "platform/MessageBox.h"
 #include "ui/AboutDialog.h"
@@ -35,6 +38,7 @@
 #include "ui/FolderBrowser.h"
 #include "ui/Fonts.h"
 #include "ui/IdentifyProgress.h"
+#include "ui/KeyboardTable.h"
 #include "ui/ListKeeper.h"
 #include "ui/MainDialogLayout.h"
 #include "ui/MakerInfo.h"
@@ -49,6 +53,8 @@ namespace ui {
 namespace layout = main_dialog;
 
 namespace {
+
+constexpr int kColumnWidthsSaveDelay = 300;   // ms
 
 QPoint CentredOnScreen(QSize size) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -87,6 +93,7 @@ MainDialog::MainDialog(app::ConverterApp& application, const DesktopLinks& deskt
     setFixedSize(layout::kWindowSize);
     move(CentredOnScreen(layout::kWindowSize));
     controls_.outputFolderBox->setText(QString::fromStdString(session_.OutputFolder()));
+    controls_.fileList->SetColumnWidths(session_.GetSettings().listColumnWidths);
     WireControls();
     panelView_.Commands().BuildRows();
 }
@@ -95,10 +102,10 @@ MainDialog::~MainDialog() { EndRunForClosing(); }
 
 void MainDialog::WireControls() {
     for (auto [number, button] : controls_.buttons)
-        connect(button, &controls::CommandButton::Command, this, [this](int command) {
-            if (menus::PopupMenuOfButton(command)) ShowPopupMenu(command);
-            else Dispatch(command);
-        });
+        connect(button, &controls::CommandButton::Command, this, &MainDialog::RunCommand);
+    for (const keyboard::Shortcut& entry : keyboard::Shortcuts())
+        connect(new QShortcut(QKeySequence(entry.keys), this), &QShortcut::activated, this,
+                [this, command = entry.command] { RunCommand(command); });
     // The desktop hears of a run's end before the window's own box shows it.
     session_.SubscribeToRun([this](const engine::RunEvent& event) {
         OnUiThread(*this, [this, event] { desktop_.Follow(event, closing_); });
@@ -115,12 +122,25 @@ void MainDialog::WireControls() {
     connect(controls_.outputFolderBox, &QLineEdit::textChanged, this, &MainDialog::OutputFolderEdited);
     connect(controls_.profileBox, &QComboBox::currentIndexChanged, this, &MainDialog::ProfileChosen);
     connect(controls_.fileList, &FileListView::FilesDropped, this, &MainDialog::AddFilesFromOutside);
+    // The panel shows the selected row, whatever selected it; a click on
+    // the row already selected shows it afresh.
+    connect(controls_.fileList, &FileListView::SelectionMoved, this, &MainDialog::ShowSelectedJob);
     for (auto clicked : {&FileListView::RowClicked, &FileListView::RowRightClicked})
-        connect(controls_.fileList, clicked, this, [this](int row) { panelView_.Commands().RefreshFromJob(row); });
+        connect(controls_.fileList, clicked, this, &MainDialog::ShowSelectedJob);
+    // A header drag resizes a column many times; the widths are saved once it settles.
+    columnWidthsSave_.setSingleShot(true);
+    columnWidthsSave_.setInterval(kColumnWidthsSaveDelay);
+    connect(controls_.fileList, &FileListView::ColumnResized, &columnWidthsSave_, qOverload<>(&QTimer::start));
+    connect(&columnWidthsSave_, &QTimer::timeout, this, &MainDialog::SaveColumnWidths);
     connect(controls_.fileList, &FileListView::RowDoubleClicked, this, [this] {
         StopPlaying();
         PlayOrPause();
     });
+}
+
+void MainDialog::RunCommand(int command) {
+    if (menus::PopupMenuOfButton(command)) ShowPopupMenu(command);
+    else Dispatch(command);
 }
 
 bool MainDialog::Dispatch(int command) {
@@ -195,13 +215,20 @@ void MainDialog::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool MainDialog::ConfirmExit() {
-    return platform::ShowMessage(texts::kExitAnyway, platform::MessageButtons::OkCancel, texts::kExitCaption) ==
+    const char* question = session_.Converting() ? texts::kExitWhileConverting : texts::kExitAnyway;
+    return platform::ShowMessage(question, platform::MessageButtons::OkCancel, texts::kExitCaption) ==
            platform::MessageAnswer::Ok;
+}
+
+void MainDialog::SaveColumnWidths() {
+    columnWidthsSave_.stop();
+    session_.SetListColumnWidths(controls_.fileList->ColumnWidths());
 }
 
 void MainDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!ConfirmExit()) return;
+    SaveColumnWidths();
     // The conversion thread reads the Jobs: its run ends before they go.
     EndRunForClosing();
     StopPreview();
@@ -227,8 +254,12 @@ void MainDialog::EndForRequest(int exitCode) {
 
 void MainDialog::ExitProgram() {
     if (!ConfirmExit()) return;
+    SaveColumnWidths();
+    // As the question said: a running conversion is stopped, so no engine
+    // goes on alone; then the process ends at once.
+    EndRunForClosing();
+    StopPreview();
     if (recovery_) recovery_->End();
-    // Ends the process at once, as asked, without waiting for anything.
     std::_Exit(1);
 }
 
@@ -279,25 +310,41 @@ void MainDialog::OpenProjectFromOutside(const QString& path) {
     outsideFiles_.clear();
 }
 
+void MainDialog::ShowSelectedJob() { panelView_.Commands().RefreshFromJob(SelectedRow()); }
+
 void MainDialog::RemoveSelectedJob() {
-    session_.RemoveSelectedJob(*this);
+    session_.RemoveSelectedJobs(*this);
     controls_.fileList->SelectRow(-1);
+    // Removed rows leave the selection without a signal.
+    ShowSelectedJob();
 }
 
-void MainDialog::ClearJobs() { session_.ClearJobs(*this); }
+void MainDialog::ClearJobs() {
+    session_.ClearJobs(*this);
+    ShowSelectedJob();
+}
 
-void MainDialog::AddDvdTitle() { session_.AddDvdTitle(*this); }
+void MainDialog::AddDvdTitle() {
+    session_.AddDvdTitle(*this);
+    ShowSelectedJob();
+}
 
 void MainDialog::OpenProject() {
     session_.OpenProject(*this);
     panelView_.Commands().CheckAllJobs();
+    ShowSelectedJob();
 }
 
 void MainDialog::SaveProject() { session_.SaveProject(*this); }
 
 // ---- profiles ----
 
-void MainDialog::ProfileChosen(int) { panelView_.ShowPanelChange(session_.ApplyPreset(*this)); }
+void MainDialog::ProfileChosen(int) {
+    panelView_.ShowPanelChange(session_.ApplyPreset(*this));
+    // The rows last held another selected Job's values when the first one
+    // kept its entry: they show the first one again.
+    if (SelectedRows().size() > 1) ShowSelectedJob();
+}
 
 void MainDialog::SaveProfileAs() { session_.SaveProfileAs(*this); }
 
@@ -327,7 +374,6 @@ void MainDialog::PlayNeighbour(int step) {
     if (!row) return;
     // Showing the row's settings gives the preview its span.
     controls_.fileList->SelectRow(*row);
-    panelView_.Commands().RefreshFromJob(*row);
     PlayOrPause();
 }
 
@@ -382,7 +428,9 @@ void MainDialog::SetOutputFileName() {
     // The runner reads the output paths: they stay as they are during a run.
     if (session_.RefusedWhileConverting(*this)) return;
     StopPreview();
-    OutputNameDialog dialog(this);
+    OutputNameDialog dialog(this, session_.OutputFileName(row), [this, row](const std::string& name) {
+        return model::OutputFileNameProblem(session_.Jobs().At(row), name);
+    });
     if (dialog.exec() != QDialog::Accepted) return;
     session_.SetOutputFileName(row, dialog.FileName());
 }
@@ -395,8 +443,12 @@ void MainDialog::ShowHelp() {
         ShowMessage(texts::kHelpMissing);
 }
 
-void MainDialog::OpenWebsite() { controls::HyperLink::GotoURL(QString::fromLatin1(maker::kWebsite)); }
+void MainDialog::OpenLink(const char* address, const char* failure) {
+    if (controls::HyperLink::GotoURL(QString::fromLatin1(address)) < controls::kLinkOpenedCode) ShowMessage(failure);
+}
 
-void MainDialog::ContactUs() { controls::HyperLink::GotoURL(QString::fromLatin1(maker::kSupportLink)); }
+void MainDialog::OpenWebsite() { OpenLink(maker::kWebsite, texts::kWebsiteNotOpened); }
+
+void MainDialog::ContactUs() { OpenLink(maker::kSupportLink, texts::kContactNotOpened); }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <optional>
@@ -44,6 +45,9 @@ public:
     // Runs command `command` (a button, menu or context number) through the
     // command table; false when the table has no such command.
     bool Dispatch(int command);
+    // A button's, menu's or shortcut's command: a popup button opens its
+    // menu, any other number goes to Dispatch.
+    void RunCommand(int command);
 
     // Adds files as Add does, without the file dialog: the start-up's files
     // and files dropped on the list.
@@ -69,6 +73,7 @@ public:
     std::string OutputFolder() override;
     int ProfileSelection() override;
     int SelectedRow() override;
+    std::vector<int> SelectedRows() override;
     std::vector<std::string> ChooseFiles(model::FileDialogKind kind) override;
     std::optional<model::DvdSelection> ChooseDvdTitle() override;
 
@@ -116,8 +121,14 @@ protected:
 private:
     void PaintTopStrip(QPainter& painter) const;
     void WireControls();
+    // Shows the selected row's Job in the panel, or no Job.
+    void ShowSelectedJob();
     void OutputFolderEdited(const QString& text);
     void ProfileChosen(int index);
+    // Opens a web address in the browser, or says `failure`.
+    void OpenLink(const char* address, const char* failure);
+    // Keeps the list's column widths in the settings.
+    void SaveColumnWidths();
     // Asks "Exit anyway?"; true for OK.
     bool ConfirmExit();
     // Ends a run that is still alive; its question is answered at once
@@ -141,6 +152,8 @@ private:
     IdentifyProgress* pendingProgress_ = nullptr;   // while AddFiles runs
     QStringList droppedMeanwhile_;   // files dropped while AddFiles runs, added after it
     std::atomic<bool> closing_{false};
+    // Saves the list's column widths once a resize has settled.
+    QTimer columnWidthsSave_;
 };
 
 }  // namespace ui

@@ -1,6 +1,9 @@
 #include "ui/MainDialogControls.h"
 
 #include <QCheckBox>
+#include <QLabel>
+
+#include <algorithm>
 
 #include "controls/BitmapSlider.h"
 #include "controls/FlatComboBox.h"
@@ -11,7 +14,9 @@
 #include "controls/RangeSlider.h"
 #include "controls/ToggleBitmapButton.h"
 #include "model/ModelTexts.h"
+#include "model/TimeText.h"
 #include "ui/FileListView.h"
+#include "ui/KeyboardTable.h"
 #include "ui/MainDialogLayout.h"
 #include "ui/PlayerWindow.h"
 
@@ -37,6 +42,7 @@ void MakeImageButtons(QWidget& window, MainDialogControls& made) {
     made.playButton->setGeometry(layout::kPlayButtonPlace);
     made.playButton->setFocusPolicy(Qt::NoFocus);
     made.buttons[layout::kPlayButton] = made.playButton;
+    for (auto [control, button] : made.buttons) button->setToolTip(QString::fromLatin1(keyboard::ButtonTip(control)));
 }
 
 void MakeBottomArea(QWidget& window, MainDialogControls& made) {
@@ -75,6 +81,10 @@ void MakePlayerArea(QWidget& window, MainDialogControls& made) {
     made.positionSlider->SetRange(0, layout::kPositionRangeEnd);
     made.positionSlider->SetPos(layout::kPositionStart);
     made.positionSlider->move(layout::kPositionSlider.topLeft());
+    made.positionTime = new QLabel(&window);
+    made.positionTime->setGeometry(layout::kPositionTime);
+    made.positionTime->setAlignment(Qt::AlignCenter);
+    made.positionTime->setText(QString::fromLatin1(model::kZeroDvdTimeText));
 
     made.rangeSlider = new controls::RangeSlider(&window);
     made.rangeSlider->setObjectName(QString::number(kRangeSliderId));
@@ -85,6 +95,11 @@ void MakePlayerArea(QWidget& window, MainDialogControls& made) {
 }
 
 }  // namespace
+
+void ShowPosition(const MainDialogControls& controls, double seconds) {
+    controls.positionSlider->SetPos(seconds);
+    controls.positionTime->setText(QString::fromStdString(model::FormatDvdTimeText(std::max(seconds, 0.0))));
+}
 
 MainDialogControls BuildMainDialogControls(QWidget& window, const model::JobList& jobs) {
     MainDialogControls made;

@@ -10,6 +10,7 @@
 #include "ui/FileListModel.h"
 
 class QCheckBox;
+class QLabel;
 class QWidget;
 
 namespace controls {
@@ -40,10 +41,14 @@ struct MainDialogControls {
     controls::GradientProgressBar* runProgress = nullptr;
     PlayerWindow* playerWindow = nullptr;
     controls::BitmapSlider* positionSlider = nullptr;
+    QLabel* positionTime = nullptr;   // the position slider's time
     controls::RangeSlider* rangeSlider = nullptr;
     controls::PropertyListBox* profilePanel = nullptr;
     QCheckBox* shutdownBox = nullptr;
 };
+
+// Moves the position slider to `seconds` and shows its time.
+void ShowPosition(const MainDialogControls& controls, double seconds);
 
 // Makes every control of the dialog `window` at its place. The file list
 // shows `jobs`; its context commands are posted to `window`.

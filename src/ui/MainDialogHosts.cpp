@@ -40,6 +40,8 @@ int MainDialog::ProfileSelection() { return controls_.profileBox->currentIndex()
 
 int MainDialog::SelectedRow() { return controls_.fileList->SelectedRow(); }
 
+std::vector<int> MainDialog::SelectedRows() { return controls_.fileList->SelectedRows(); }
+
 std::vector<std::string> MainDialog::ChooseFiles(model::FileDialogKind kind) {
     std::vector<std::string> paths;
     if (!outsideFiles_.isEmpty()) {
@@ -99,9 +101,7 @@ void MainDialog::ShowPreviewEvent(const engine::PreviewEvent& event) {
                    [this](const engine::PlaybackStarted&) { controls_.playButton->SetToggle(true); },
                    [this](const engine::PlaybackPaused&) { controls_.playButton->SetToggle(false); },
                    [this](const engine::PlaybackResumed&) { controls_.playButton->SetToggle(true); },
-                   [this](const engine::PlaybackPosition& position) {
-                       controls_.positionSlider->SetPos(position.seconds);
-                   },
+                   [this](const engine::PlaybackPosition& position) { ShowPosition(controls_, position.seconds); },
                    [this](const engine::PlaybackEnded&) {
                        controls_.playButton->SetToggle(false);
                        SetPlayerPaused(false);

@@ -90,6 +90,8 @@ inline constexpr char kShutdownText[] = "Shut down PC when finished";
 inline constexpr int kPositionChannel = 131, kPositionChannelActive = 132;
 inline constexpr int kPositionThumb = 133, kPositionThumbActive = 130;
 inline constexpr int kPositionRangeEnd = 100;
-inline constexpr int kPositionStart = 40;
+inline constexpr int kPositionStart = 0;
+// The time of the position, beside the player's buttons.
+inline constexpr QRect kPositionTime = Edges(671, 198, 718, 214);
 
 }  // namespace ui::main_dialog

@@ -17,8 +17,8 @@ struct RuleButton {
 
 constexpr RuleButton kRuleButtons[] = {
     {model::OverwriteExisting, "Overwrite", 19, 24, 47, 10},
-    {model::AskBeforeOverwrite, "Not overwrite(remind me)", 19, 37, 98, 10},
-    {model::SkipExisting, "Not overwrite(ignore the selected file)", 19, 51, 137, 10},
+    {model::AskBeforeOverwrite, "Not overwrite (remind me)", 19, 37, 98, 10},
+    {model::SkipExisting, "Not overwrite (ignore the selected file)", 19, 51, 137, 10},
 };
 
 }  // namespace
@@ -27,7 +27,7 @@ OverwriteDialog::OverwriteDialog(int rule, std::function<void(int)> choose, QWid
     : SmallDialog(parent, "Output File Overwrite", 168, 102),
       choose_(std::move(choose)),
       choices_(new QButtonGroup(this)) {
-    auto* group = new QGroupBox(QStringLiteral("Output file overwtite type"), this);
+    auto* group = new QGroupBox(QStringLiteral("Output file overwrite type"), this);
     group->setGeometry(Units().Rect(7, 7, 153, 64));
     for (const RuleButton& entry : kRuleButtons) {
         auto* button = new QRadioButton(QString::fromLatin1(entry.text), this);

@@ -122,7 +122,7 @@ std::pair<double, double> ProfilePanelView::RangeSelection() { return controls_.
 
 void ProfilePanelView::SetPositionRange(double maximum) { controls_.positionSlider->SetRange(0.0, maximum, true); }
 
-void ProfilePanelView::SetPosition(double seconds) { controls_.positionSlider->SetPos(seconds); }
+void ProfilePanelView::SetPosition(double seconds) { ShowPosition(controls_, seconds); }
 
 void ProfilePanelView::SetPlaySpan(double start, double end) { session_.SetPlaySpan(start, end); }
 

@@ -11,6 +11,7 @@
 #include "app/ListRecovery.h"
 #include "platform/MessageBox.h"
 #include "ui/Fonts.h"
+#include "ui/HandOverServer.h"
 #include "ui/MainDialog.h"
 
 namespace ui {
@@ -43,6 +44,11 @@ void QtAppHost::SetDialogColours(app::Rgb background, app::Rgb text) {
     QApplication::setPalette(palette);
 }
 
+void QtAppHost::OpenFromOutside(MainDialog& dialog, const QStringList& paths) {
+    if (paths.size() == 1 && IsProject(paths.first())) dialog.OpenProjectFromOutside(paths.first());
+    else if (!paths.isEmpty()) dialog.AddFilesFromOutside(paths);
+}
+
 void QtAppHost::RunMainDialog(app::ConverterApp& application) {
     MainDialog dialog(application, {power_, sleep_, notifier_});
     const app::ListRecovery recovery(std::filesystem::path(application.SettingsFile()).parent_path());
@@ -55,16 +61,18 @@ void QtAppHost::RunMainDialog(app::ConverterApp& application) {
             dialog.OpenProjectFromOutside(QString::fromStdString(recovery.ListFile()));
         recovery.Begin();
         dialog.KeepList(recovery);
-        if (startupFiles_.isEmpty()) return;
-        if (startupFiles_.size() == 1 && IsProject(startupFiles_.first()))
-            dialog.OpenProjectFromOutside(startupFiles_.first());
-        else
-            dialog.AddFilesFromOutside(startupFiles_);
+        if (!startupFiles_.isEmpty()) OpenFromOutside(dialog, startupFiles_);
     });
+    HandOverServer handOvers(application.HandOverSocket(),
+                             [&dialog](const QStringList& paths) { OpenFromOutside(dialog, paths); });
     dialog_ = &dialog;
     dialog.exec();
     dialog_ = nullptr;
     recovery.End();
+}
+
+bool QtAppHost::HandToRunningCopy(const std::string& socketPath) {
+    return !startupFiles_.isEmpty() && HandOverFiles(socketPath, startupFiles_);
 }
 
 void QtAppHost::EndOnRequest(int signal) {

@@ -27,6 +27,13 @@ public:
         ++dialogRuns;
         dialogSawOutputPath = application.GetSettings().outputFolder;
     }
+    bool HandToRunningCopy(const std::string& socketPath) override {
+        handOverSockets.push_back(socketPath);
+        return handOverTaken;
+    }
+
+    bool handOverTaken = false;
+    std::vector<std::string> handOverSockets;
 
     std::vector<std::string> messages;
     std::optional<std::pair<Rgb, Rgb>> colours;
@@ -78,6 +85,22 @@ TEST_F(ConverterAppTest, SecondCopyIsRefusedWhileTheFirstRunsAndAdmittedAfterwar
     third.Run(thirdHost);
     EXPECT_TRUE(thirdHost.messages.empty());
     EXPECT_EQ(thirdHost.dialogRuns, 1);
+}
+
+// A second start whose files the running copy takes says nothing and ends.
+TEST_F(ConverterAppTest, ASecondCopyHandsItsFilesToTheFirstThroughTheSocketBesideTheLock) {
+    ConverterApp first(home.Path().string(), home.Slash());
+    RecordingHost firstHost;
+    first.Run(firstHost);
+
+    ConverterApp second(home.Path().string(), home.Slash());
+    RecordingHost secondHost;
+    secondHost.handOverTaken = true;
+    EXPECT_EQ(second.Run(secondHost), 0);
+    EXPECT_EQ(secondHost.handOverSockets, std::vector<std::string>{home.Slash() + "zelvane.socket"});
+    EXPECT_TRUE(secondHost.messages.empty());
+    EXPECT_EQ(secondHost.dialogRuns, 0);
+    EXPECT_EQ(first.HandOverSocket(), home.Slash() + "zelvane.socket");
 }
 
 TEST_F(ConverterAppTest, AnExchangeFolderThatCannotBeTrustedIsNamedAndKeepsTheWindowClosed) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "FileText.h"
 #include "ScopedEnvironment.h"
@@ -106,6 +108,39 @@ TEST_F(SettingsTest, OnlyARegularFileIsReadOrWritten) {
     WriteText(folder / "good.ini", "[GENERAL]\nOverWriteType=3\n");
     EXPECT_TRUE(LoadSettings(settings, (folder / "good.ini").string()));
     EXPECT_EQ(settings.OverWriteType, SkipExisting);
+}
+
+}  // namespace
+
+namespace {
+
+struct WidthsCase {
+    const char* stored;
+    std::vector<int> read;
+};
+
+class ListColumnWidthsTest : public SettingsTest, public ::testing::WithParamInterface<WidthsCase> {};
+
+TEST_P(ListColumnWidthsTest, OnlyAListOfWidthsIsRead) {
+    WriteText(file, std::string("[GENERAL]\nOutputPath=/data/out\nListColumnWidths=") + GetParam().stored + "\n");
+    LoadSettings(settings, file);
+    EXPECT_EQ(settings.listColumnWidths, GetParam().read) << GetParam().stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ListColumnWidthsTest,
+                         ::testing::Values(WidthsCase{"25,130,80,80,130,60", {25, 130, 80, 80, 130, 60}},
+                                           WidthsCase{"40", {40}}, WidthsCase{"", {}}, WidthsCase{"25,,80", {}},
+                                           WidthsCase{"25,abc", {}}, WidthsCase{"25,0", {}},
+                                           WidthsCase{"25,-3", {}}, WidthsCase{"25,99999", {}}));
+
+TEST_F(SettingsTest, ColumnWidthsAreWrittenOnceThereAreAny) {
+    settings.outputFolder = "/data/out";
+    settings.listColumnWidths = {30, 150, 70, 70, 120, 65};
+    SaveSettings(settings, file);
+    EXPECT_EQ(ReadText(file), "[GENERAL]\nOverWriteType=1\nOutputPath=/data/out\nListColumnWidths=30,150,70,70,120,65\n");
+    Settings reread;
+    LoadSettings(reread, file);
+    EXPECT_EQ(reread.listColumnWidths, settings.listColumnWidths);
 }
 
 }  // namespace

@@ -107,17 +107,17 @@ TEST_F(PropertyListEditing, TypingIntoAnEditableComboStoresEachKeystrokeAndPosts
     EXPECT_EQ(rows[5].value, "64");
 }
 
-TEST_F(PropertyListEditing, EditBoxStoresTheTextAsTypedAndPostsOnlyCompleteClipTimes) {
+TEST_F(PropertyListEditing, EditBoxStoresTheTextAsTypedAndPostsEveryClipTimeKeystroke) {
     struct Case {
         int row;
         const char* typed;
         int clipTimeMessages;
     };
     const Case cases[] = {
-        {1, " 00:01:02.50 ", 2},  // complete after the last digit and again after the blank
-        {2, "00:01:02.50", 1},
-        {1, "00:01:02.5", 0},
-        {2, "00-01-02.50", 0},
+        {1, " 00:01:02.50 ", 13},
+        {2, "00:01:02.50", 11},
+        {1, "00:01:02.5", 10},
+        {2, "00-01-02.50", 11},
     };
     for (const Case& c : cases) {
         SetValue(c.row, "");

@@ -1,44 +1,16 @@
-// The property list's text rules, without a window: the clip-time test, the
-// choices of a combo row, colour values and which messages a change posts.
+// The property list's text rules, without a window: the choices of a combo
+// row, colour values and which messages a change posts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "controls/ClipTimeText.h"
 #include "controls/PropertyMessages.h"
 #include "controls/PropertyValueText.h"
 
 namespace {
 
 using controls::RgbColour;
-
-struct ClipTimeCase {
-    const char* text;
-    bool complete;
-};
-
-TEST(ClipTimeText, CompleteOnlyForElevenCharactersWithTheSeparatorsInPlace) {
-    const ClipTimeCase cases[] = {
-        {"00:01:02.50", true},
-        {" 00:01:02.50 ", true},
-        {"\t00:01:02.50\r\n", true},
-        {"ab:cd:ef.gh", true},     // the digits are not checked
-        {"00:01:02.5", false},     // too short before trimming
-        {"00-01-02.50", false},
-        {"00:01:02:50", false},
-        {"00.01:02.50", false},
-        {"00:01:02.500", false},   // twelve characters left
-        {"0:01:02.50  ", false},   // ten left after trimming
-        {"  00:01:02.5", false},
-        {"00:01: 2.50", true},     // blanks inside stay and count
-        {"           ", false},
-        {"", false},
-    };
-    for (const ClipTimeCase& c : cases) {
-        EXPECT_EQ(controls::IsCompleteClipTime(c.text), c.complete) << '"' << c.text << '"';
-    }
-}
 
 TEST(PropertyChoices, EachTextBeforeABarIsAChoice) {
     using Choices = std::vector<std::string>;
@@ -101,13 +73,14 @@ TEST(PropertyMessages, PickedChoicePostsTheRowsOwnMessageBeforeTheChange) {
     EXPECT_EQ(controls::ComboTypedMessages(), (Messages{MSG_PROPERTY_CHANGED}));
 }
 
-TEST(PropertyMessages, TypedTimePostsOnlyForCompleteTimesInTheTimeRows) {
+// Every text typed into a time row goes to the window, which takes or marks it.
+TEST(PropertyMessages, EveryTextTypedInTheTimeRowsPosts) {
     using Messages = std::vector<int>;
     const Messages clip{controls::MSG_CLIP_TIME_CHANGED};
     EXPECT_EQ(controls::EditTypedMessages("Start time", " 00:01:02.50 "), clip);
     EXPECT_EQ(controls::EditTypedMessages("End time", "00:01:02.50"), clip);
-    EXPECT_EQ(controls::EditTypedMessages("Start time", "00:01:02.5"), Messages{});
-    EXPECT_EQ(controls::EditTypedMessages("End time", "00-01-02.50"), Messages{});
+    EXPECT_EQ(controls::EditTypedMessages("Start time", "00:01:02.5"), clip);
+    EXPECT_EQ(controls::EditTypedMessages("End time", "hello"), clip);
     EXPECT_EQ(controls::EditTypedMessages("start time", "00:01:02.50"), Messages{});
     EXPECT_EQ(controls::EditTypedMessages("Split", "00:01:02.50"), Messages{});
 }

@@ -61,6 +61,25 @@ TEST_F(ApplyPresetTest, PresetRowsAreCopiedIntoTheSelectedJob) {
     EXPECT_EQ(observer.events, std::vector<std::string>{"~0"});
 }
 
+// Several selected rows take the chosen entry together; the rows end with
+// the first selected Job's values, the Job the panel shows.
+TEST_F(ApplyPresetTest, EverySelectedJobTakesTheEntry) {
+    Job& first = AddSelectedJob(0);
+    Job& second = AddSelectedJob(0);
+    Job& unselected = AddSelectedJob(0);
+    second.duration = 60.0;
+    host.selectedRow = 0;
+    host.selectedRows = {0, 1};
+    const PanelChange change = Choose(3);
+    EXPECT_TRUE(change.panelRebuilt);
+    EXPECT_EQ(first.profileIndex, 3);
+    EXPECT_EQ(second.profileIndex, 3);
+    EXPECT_EQ(unselected.profileIndex, 0);
+    EXPECT_EQ(first.outputFormat, "mp3");
+    EXPECT_EQ(second.outputFormat, "mp3");
+    EXPECT_EQ(Row(kEndTimeRow), "00:02:05.50") << "the first selected Job's end";
+}
+
 TEST_F(ApplyPresetTest, H264KeepsTheJobsQuantizersAndShowsThem) {
     Job& job = AddSelectedJob(0);
     Choose(2);

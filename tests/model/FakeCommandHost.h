@@ -43,6 +43,11 @@ public:
     std::string OutputFolder() override { return outputFolder; }
     int ProfileSelection() override { return profileSelection; }
     int SelectedRow() override { return selectedRow; }
+    // Several selected rows when set; else selectedRow alone.
+    std::vector<int> selectedRows;
+    std::vector<int> SelectedRows() override {
+        return selectedRows.empty() ? model::CommandHost::SelectedRows() : selectedRows;
+    }
     std::vector<std::string> ChooseFiles(model::FileDialogKind kind) override {
         dialogsShown.push_back(kind);
         return chosenFiles[kind];

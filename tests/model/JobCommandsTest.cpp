@@ -219,7 +219,7 @@ TEST_F(JobCommandsTest, WhileConvertingEveryListCommandOnlyRefuses) {
 
     EXPECT_TRUE(Add({"/in/b.avi"}).refused);
     AddDvdTitle(jobs, host, identifier, rows);
-    RemoveSelectedJob(jobs, host);
+    RemoveSelectedJobs(jobs, host);
     EXPECT_FALSE(ClearJobs(jobs, host));
 
     EXPECT_EQ(host.messages, std::vector<std::string>(4, texts::kStopConverting));
@@ -263,13 +263,13 @@ TEST_F(JobCommandsTest, DvdTitleJobTakesTheDialogsChoices) {
     EXPECT_EQ(job.profileIndex, 2);
 }
 
-TEST_F(JobCommandsTest, DvdTitleReplacesTheEarlierJobOfTheSameDrive) {
+TEST_F(JobCommandsTest, DvdTitleReplacesTheEarlierJobOfTheSameTitle) {
     identifier.lastTitle = MediaFacts{100.0, 720, 576};
-    host.dvdSelection = Dvd("E:\\", 1);
+    host.dvdSelection = Dvd("E:\\", 3);
     AddDvdTitle(jobs, host, identifier, rows);
     Identify("/in/a.avi");
     Add({"/in/a.avi"});
-    host.dvdSelection = Dvd("F:", 1);
+    host.dvdSelection = Dvd("F:", 3);
     AddDvdTitle(jobs, host, identifier, rows);
     observer.events.clear();
 
@@ -284,6 +284,19 @@ TEST_F(JobCommandsTest, DvdTitleReplacesTheEarlierJobOfTheSameDrive) {
     // The replaced Job's name was free again, so no suffix.
     EXPECT_EQ(jobs.At(2).outputPath, "/videos/out/DVD_DRIVE_E.mp4");
     EXPECT_EQ(observer.events, (std::vector<std::string>{"-0", "+2"}));
+}
+
+// Several titles of one disc are Jobs side by side, each with an output of its own.
+TEST_F(JobCommandsTest, OtherTitlesOfTheSameDiscStandSideBySide) {
+    identifier.lastTitle = MediaFacts{100.0, 720, 576};
+    for (const int title : {1, 2}) {
+        host.dvdSelection = Dvd("E:\\", title);
+        EXPECT_EQ(AddDvdTitle(jobs, host, identifier, rows), -1) << "nothing replaced";
+    }
+    ASSERT_EQ(jobs.Count(), 2);
+    EXPECT_EQ(jobs.At(0).dvdTitle, 1);
+    EXPECT_EQ(jobs.At(1).dvdTitle, 2);
+    EXPECT_NE(jobs.At(0).outputPath, jobs.At(1).outputPath);
 }
 
 TEST_F(JobCommandsTest, DvdTitleWithoutUsableResultAddsNothing) {
@@ -304,16 +317,28 @@ TEST_F(JobCommandsTest, DvdTitleWithoutUsableResultAddsNothing) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(JobCommandsTest, EverySelectedRowIsRemoved) {
+    const std::vector<std::string> paths{"/in/a.avi", "/in/b.avi", "/in/c.avi", "/in/d.avi"};
+    for (const std::string& path : paths) Identify(path);
+    Add(paths);
+    host.selectedRow = 0;
+    host.selectedRows = {0, 2, 3};
+    EXPECT_EQ(RemoveSelectedJobs(jobs, host), (std::vector<int>{3, 2, 0}));
+    ASSERT_EQ(jobs.Count(), 1);
+    EXPECT_EQ(jobs.At(0).sourcePath, "/in/b.avi");
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(JobCommandsTest, RemovingNeedsASelectedRow) {
     for (const char* path : {"/in/a.avi", "/in/b.avi", "/in/c.avi"}) Identify(path);
     Add({"/in/a.avi", "/in/b.avi", "/in/c.avi"});
     observer.events.clear();
 
-    RemoveSelectedJob(jobs, host);
+    RemoveSelectedJobs(jobs, host);
     EXPECT_EQ(host.messages, std::vector<std::string>{texts::kSelectVideoFirst});
 
     host.selectedRow = 1;
-    RemoveSelectedJob(jobs, host);
+    RemoveSelectedJobs(jobs, host);
     ASSERT_EQ(jobs.Count(), 2);
     EXPECT_EQ(jobs.At(0).sourcePath, "/in/a.avi");
     EXPECT_EQ(jobs.At(1).sourcePath, "/in/c.avi");

@@ -144,3 +144,29 @@ TEST(IsWritableOutputPathTest, OnlyAWrittenExtensionWithoutNulOrParentSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TypedName {
+    std::string name;
+    bool taken;
+};
+
+class OutputFileNameTest : public ::testing::TestWithParam<TypedName> {};
+
+TEST_P(OutputFileNameTest, OnlyAFileNameIsTaken) {
+    const std::unique_ptr<model::Job> job = JobWithOutput("/out/clip.mp4");
+    EXPECT_EQ(!model::OutputFileNameProblem(*job, GetParam().name).has_value(), GetParam().taken)
+        << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OutputFileNameTest,
+    ::testing::Values(TypedName{"holiday", true}, TypedName{"a..b", true}, TypedName{"...", true},
+                      TypedName{".hidden", true}, TypedName{std::string(251, 'n'), true},
+                      TypedName{std::string(252, 'n'), false}, TypedName{std::string(251, 'n') + ".mp4", true},
+                      TypedName{"", false}, TypedName{".", false}, TypedName{"..", false},
+                      TypedName{"../../evil", false}, TypedName{"/etc/passwd", false},
+                      TypedName{"dir/", false}, TypedName{std::string("a\0b", 3), false}));
+
+}  // namespace

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ProfileFileTest, StartUpRowsAreSavedByteForByte) {
     Save(folder / "start.profile");
-    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kSaved});
+    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kProfileSaved});
     const std::string bytes = ReadText(folder / "start.profile");
     const std::string firstRecord = std::string("\x01\x00\x00\x00", 4) + "\x07" "no|yes|" + "\x02" "no" +
                                     std::string(4, '\0') + "\x0A" "Clip video";

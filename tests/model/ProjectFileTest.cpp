@@ -100,7 +100,7 @@ protected:
 TEST_F(ProjectFileTest, EmptyListIsFourZeroBytes) {
     Save(folder / "empty.vpt");
     EXPECT_EQ(ReadText(folder / "empty.vpt"), std::string(4, '\0'));
-    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kSaved});
+    EXPECT_EQ(host.messages, std::vector<std::string>{texts::kProjectSaved});
     Append(MakeJob(1, Source("a.avi")));
     const ProjectOpening opening = Open(folder / "empty.vpt");
     EXPECT_TRUE(opening.opened);

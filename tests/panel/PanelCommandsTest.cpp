@@ -9,6 +9,7 @@
 #include "model/ModelTexts.h"
 #include "model/PanelCommands.h"
 #include "model/Presets.h"
+#include "model/TimeText.h"
 
 namespace {
 
@@ -165,16 +166,42 @@ TEST_F(PanelCommandsTest, StopIsSentOnlyWhenAnotherRowIsClicked) {
     EXPECT_EQ(lastSelectedRow, 1);
 }
 
-TEST_F(PanelCommandsTest, RefreshDoesNothingWhileConvertingOrWithoutARow) {
+// A run selects the row it converts: the panel shows that Job, but writes
+// no Stop, which would end the converting engine.
+TEST_F(PanelCommandsTest, WhileConvertingTheSelectedRowIsShownWithoutAStop) {
+    AddJob(0);
     AddJob(3);
     host.runState = model::RunState::Converting;
-    Click(0);
-    host.runState = model::RunState::Idle;
-    Click(-1);
-    EXPECT_EQ(view.rebuilds, 0);
+    Click(1);
+    EXPECT_EQ(lastSelectedRow, 1);
+    EXPECT_EQ(Value(model::kOutputFormatRow), "mp3");
     EXPECT_EQ(view.engineStops, 0);
-    EXPECT_EQ(lastSelectedRow, -1);
+    Click(-1);
+    EXPECT_EQ(view.engineStops, 0);
     EXPECT_TRUE(host.messages.empty());
+}
+
+// With no row selected (after Sub, Clear) the panel forgets the Job it
+// showed: no clip, empty sliders, no marks; the profile rows stay for the
+// files added next.
+TEST_F(PanelCommandsTest, NoSelectedRowShowsNoJob) {
+    const int row = AddJob(2);
+    model::Job& job = jobs.At(row);
+    job.clipVideo = 1;
+    job.clipStart = 10.0;
+    job.clipEnd = 20.0;
+    job.startTime = "00:00:10.00";
+    Click(row);
+    Click(-1);
+    EXPECT_EQ(lastSelectedRow, -1);
+    EXPECT_EQ(view.engineStops, 2) << "the preview of the Job shown is stopped";
+    EXPECT_EQ(view.rangeMaximum, 0.0);
+    EXPECT_EQ(view.positionMaximum, 0.0);
+    EXPECT_EQ(view.playSpan, std::make_pair(0.0, 0.0));
+    EXPECT_FALSE(view.playClipped);
+    EXPECT_EQ(Value(model::kClipVideoRow), "no");
+    EXPECT_EQ(Value(model::kStartTimeRow), model::kZeroTimeText);
+    EXPECT_EQ(Value(model::kVideoCodecRow), "h264") << "the profile rows stay";
 }
 
 TEST_F(PanelCommandsTest, AnAacJobShowsAndStoresAac) {
@@ -227,7 +254,9 @@ struct TypedTimes {
 
 class TypedClipTimeTest : public PanelCommandsTest, public ::testing::WithParamInterface<TypedTimes> {};
 
-TEST_P(TypedClipTimeTest, ATypedRangeIsTakenOnlyWhenCompleteAndInOrder) {
+// A typed range is taken when both times read and come in order; any other
+// is kept as typed and marked, the clip's span left as it was.
+TEST_P(TypedClipTimeTest, ATypedRangeIsTakenWhenItReadsAndIsMarkedOtherwise) {
     const TypedTimes& typed = GetParam();
     const int row = AddJob(0);
     Click(row);
@@ -236,23 +265,33 @@ TEST_P(TypedClipTimeTest, ATypedRangeIsTakenOnlyWhenCompleteAndInOrder) {
     commands.ClipTimeChanged();
 
     const model::Job& job = jobs.At(row);
-    EXPECT_EQ(job.clipVideo, typed.taken ? 1 : 0);
+    EXPECT_EQ(job.clipVideo, 1);
     EXPECT_EQ(job.clipStart, typed.clipStart);
-    EXPECT_EQ(job.startTime, typed.taken ? typed.start : "00:00:00.00");
-    // The rows keep what was typed either way.
+    EXPECT_EQ(job.startTime, typed.start);
+    EXPECT_EQ(job.endTime, typed.end);
     EXPECT_EQ(Value(model::kStartTimeRow), typed.start);
+    EXPECT_EQ(Value(model::kClipVideoRow), "yes");
     if (typed.taken) {
         EXPECT_EQ(view.rangeSelection.first, typed.clipStart);
-        EXPECT_EQ(Value(model::kClipVideoRow), "yes");
+        EXPECT_TRUE(view.rowMarks.rows.empty()) << view.rowMarks.reason;
+        EXPECT_EQ(view.jobMarks[row], "");
+    } else {
+        EXPECT_EQ(view.rangeSelection, std::make_pair(0.0, 120.0)) << "the slider keeps the last span that read";
+        EXPECT_FALSE(view.rowMarks.rows.empty());
+        EXPECT_NE(view.jobMarks[row], "");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, TypedClipTimeTest,
                          ::testing::Values(TypedTimes{"00:01:30.50", "00:01:50.00", true, 90.5},
+                                           TypedTimes{"00:01:30", "00:01:50", true, 90.0},
                                            TypedTimes{"00:01:50.00", "00:01:50.00", false, 0.0},
                                            TypedTimes{"00:01:51.00", "00:01:50.00", false, 0.0},
                                            TypedTimes{" 00:01:30.50", "00:01:50.00", false, 0.0},
-                                           TypedTimes{"00:01:30.50 ", "00:01:50.00", false, 0.0}));
+                                           TypedTimes{"00:01:30.50 ", "00:01:50.00", false, 0.0},
+                                           TypedTimes{"99:99:99", "00:01:50.00", false, 0.0},
+                                           TypedTimes{"00:00:10.00", "hello", false, 0.0},
+                                           TypedTimes{"", "00:01:50.00", false, 0.0}));
 
 TEST_F(PanelCommandsTest, ATypedRangeWithoutASelectedJobChangesNothing) {
     AddJob(0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,18 @@ TEST(PanelProblemsTest, TwoBadRowsAreBothNamed) {
     EXPECT_EQ(problems.rows, (std::vector<ProfileRow>{model::kVideoSizeRow, model::kAudioVolumeRow}));
 }
 
+// The engine takes any size text (it falls back to 320x240): the shape
+// check marks the row before the engine's check is asked.
+TEST(PanelProblemsTest, ASizeOfTheWrongShapeIsMarkedEvenWithoutAnEngineCheck) {
+    model::Job job = PresetJob();
+    job.videoSize = "abc";
+    for (const model::JobCheck& check : {kEngineCheck, model::JobCheck{}}) {
+        const model::JobProblems problems = model::FindJobProblems(job, check);
+        EXPECT_EQ(problems.rows, std::vector<ProfileRow>{model::kVideoSizeRow});
+        EXPECT_NE(problems.reason.find("\"abc\""), std::string::npos) << problems.reason;
+    }
+}
+
 TEST(PanelProblemsTest, AJobRefusedAsAWholeNamesNoTypedRow) {
     model::Job job = PresetJob();
     job.videoDisabled = "yes";
@@ -87,6 +101,38 @@ TEST(PanelProblemsTest, WithoutACheckNothingIsFound) {
     model::Job job = PresetJob();
     job.videoSize = "1x1";
     EXPECT_EQ(model::FindJobProblems(job, {}).reason, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MarkedValueRefusalTest, NamesTheFirstJobWithAMarkedValueAndItsReason) {
+    model::JobList jobs;
+    for (const char* name : {"/videos/good.avi", "/videos/typed.avi", "/videos/later.avi"}) {
+        model::Job job = PresetJob();
+        job.sourcePath = name;
+        jobs.Append(std::make_unique<model::Job>(job));
+    }
+    EXPECT_EQ(model::MarkedValueRefusal(jobs, kEngineCheck), std::nullopt);
+
+    jobs.At(1).videoSize = "abc";
+    jobs.At(2).audioVolume = "abc";
+    const std::optional<std::string> refusal = model::MarkedValueRefusal(jobs, kEngineCheck);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_NE(refusal->find("2. typed.avi"), std::string::npos) << *refusal;
+    EXPECT_NE(refusal->find("Video size \"abc\""), std::string::npos) << *refusal;
+    EXPECT_EQ(refusal->find("later.avi"), std::string::npos) << *refusal;
+}
+
+// A Job the engine refuses as a whole has no marked value: the run reports it.
+TEST(MarkedValueRefusalTest, AJobRefusedAsAWholeDoesNotStopTheRun) {
+    model::JobList jobs;
+    model::Job job = PresetJob();
+    job.videoDisabled = "yes";
+    job.audioDisabled = "yes";
+    jobs.Append(std::make_unique<model::Job>(job));
+    EXPECT_EQ(model::MarkedValueRefusal(jobs, kEngineCheck), std::nullopt);
 }
 
 }  // namespace

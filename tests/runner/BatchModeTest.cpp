@@ -246,7 +246,7 @@ TEST_F(BatchModeTest, WithoutATerminalTheOverwriteQuestionSkipsTheJob) {
     WriteText(output / "a.mp4", "old");
     EXPECT_EQ(Run({"--batch", Source("a.avi", 10)}), 0) << Err();
     EXPECT_NE(Out().find("Warning: File \"" + (output / "a.mp4").string() +
-                         "\" already exists.Overwrite? No terminal to answer: skipped."),
+                         "\" already exists. Overwrite? No terminal to answer: skipped."),
               std::string::npos)
         << Out();
     EXPECT_EQ(EngineRuns(), Calls{"identify a.avi"});

@@ -289,7 +289,7 @@ TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredCancelSkipsOnlyThatJob) {
     host.QueueAnswers({false});
     Run();
 
-    EXPECT_EQ(host.Calls("ask "), Calls{"Warning: File \"" + existing + "\" already exists.Overwrite?"});
+    EXPECT_EQ(host.Calls("ask "), Calls{"Warning: File \"" + existing + "\" already exists. Overwrite?"});
     EXPECT_EQ(host.Calls("select "), (Calls{"0", "2"}));
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> c.mp4"}));
     EXPECT_EQ(runner.LastRun().skippedJobs, std::vector<int>{1});

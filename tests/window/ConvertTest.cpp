@@ -11,6 +11,8 @@
 #include "FileText.h"
 #include "WindowFixture.h"
 #include "controls/GradientProgressBar.h"
+#include "controls/PropertyMessages.h"
+#include "model/ProfileRows.h"
 #include "ui/FileListView.h"
 
 namespace {
@@ -51,6 +53,24 @@ TEST_F(ConvertTest, ARunEndsCompleteWithFullBarsAndListsTheFailedJob) {
     EXPECT_TRUE(fs::exists(output / "other.mp4"));
     EXPECT_FALSE(fs::exists(output / "bad.mp4"));
     EXPECT_EQ(power.requests, 0);
+}
+
+// Convert starts no run while a typed value is marked, and names it.
+TEST_F(ConvertTest, AMarkedValueKeepsTheRunFromStartingAndIsNamed) {
+    BoxAnswerer boxes(AlwaysOk);
+    ASSERT_EQ(Add({Source("a.avi", 2), Source("typed.avi", 2)}), 2);
+    Controls().fileList->SelectRow(1);
+    Window().Session().Panel().rows[model::kVideoSizeRow].value = "abc";
+    QEvent edited(static_cast<QEvent::Type>(controls::MSG_PROPERTY_CHANGED));
+    QApplication::sendEvent(&Window(), &edited);
+    ASSERT_EQ(Window().Session().Jobs().At(1).videoSize, "abc");
+
+    ASSERT_TRUE(Window().Dispatch(1010));
+    EXPECT_FALSE(Window().Session().Converting());
+    const QString refusal = boxes.StartingWith("Please correct the marked values");
+    EXPECT_TRUE(refusal.contains("2. typed.avi")) << boxes.Texts().join("|").toStdString();
+    EXPECT_TRUE(refusal.contains("Video size \"abc\"")) << refusal.toStdString();
+    EXPECT_FALSE(fs::exists(output / "a.mp4"));
 }
 
 TEST_F(ConvertTest, TheShutdownBoxPowersOffThroughTheControlAtTheEnd) {
@@ -100,13 +120,13 @@ TEST_F(ConvertTest, ClosingWhileTheRunWaitsOnAQuestionEndsWithoutDeadlock) {
     // (the row to select, then the question about the existing output)
     // while the close comes first.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    BoxAnswerer boxes([](const QString& text) {
-        return text == "Exit anyway?" ? QMessageBox::Ok : QMessageBox::Cancel;
-    });
+    // During a run the question says that the run will be stopped.
+    const QString question = "A conversion is running and will be stopped. Exit anyway?";
+    BoxAnswerer boxes([&](const QString& text) { return text == question ? QMessageBox::Ok : QMessageBox::Cancel; });
     QCloseEvent close;
     QApplication::sendEvent(&Window(), &close);
     ASSERT_TRUE(WaitForRunEnd(60)) << "the run did not end";
-    EXPECT_TRUE(boxes.Saw("Exit anyway?"));
+    EXPECT_TRUE(boxes.Saw(question)) << boxes.Texts().join("|").toStdString();
     EXPECT_FALSE(Window().isVisible());
     EXPECT_EQ(Rows(), 0) << "closing destroys every Job";
     EXPECT_EQ(testing_support::ReadText(output / "exists.mp4"), "an older output");

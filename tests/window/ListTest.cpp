@@ -1,5 +1,6 @@
 // The file list in the window: adding, removing, its context menu.
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTest>
 
@@ -45,12 +46,16 @@ TEST_F(ListTest, AddedFilesFillRowsWithTheirColumnTexts) {
 
     const QString out = QString::fromStdString(output.Slash());
     const QStringList expected[] = {
-        {"1", QString::fromStdString(first), "00:00:00.00", "00:01:15.50", out + "first clip.mp4", "mp4"},
-        {"2", QString::fromStdString(second), "00:00:00.00", "01:00:00.00", out + "second.mp4", "mp4"},
+        {"1", "first clip.avi", "00:00:00.00", "00:01:15.50", "first clip.mp4", "mp4"},
+        {"2", "second.mkv", "00:00:00.00", "01:00:00.00", "second.mp4", "mp4"},
     };
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < FileListModel::kColumnCount; ++column)
             EXPECT_EQ(Cell(row, column), expected[row][column]) << row << "," << column;
+    // The whole paths are the tooltips of the names.
+    EXPECT_EQ(CellTip(0, FileListModel::kSourceColumn), QString::fromStdString(first));
+    EXPECT_EQ(CellTip(1, FileListModel::kOutputColumn), out + "second.mp4");
+    EXPECT_EQ(CellTip(1, FileListModel::kBeginColumn), "");
     EXPECT_EQ(Controls().fileList->SelectedRow(), -1) << "adding selects nothing";
     EXPECT_EQ(Controls().fileList->rowHeight(1), 20) << "rows are as high as the row cell bitmap";
 }
@@ -59,7 +64,7 @@ TEST_F(ListTest, AFileTheEngineCannotReadIsLeftOutQuietly) {
     window_testing::BoxAnswerer boxes([](const QString&) { return QMessageBox::Ok; });
     testing_support::WriteText(media / "broken.avi", "not a video");
     EXPECT_EQ(Add({(media / "broken.avi").string(), Source("good.avi", 5)}), 1);
-    EXPECT_EQ(Cell(0, FileListModel::kSourceColumn), QString::fromStdString((media / "good.avi").string()));
+    EXPECT_EQ(CellTip(0, FileListModel::kSourceColumn), QString::fromStdString((media / "good.avi").string()));
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
 }
 
@@ -78,8 +83,8 @@ TEST_F(ListTest, FilesDroppedWhileOthersAreIdentifiedFollowThem) {
     ASSERT_TRUE(WaitUntil([this] { return Rows() == 2; }, 30));
     ASSERT_EQ(rowsWhenDropped, 0) << "the drop came while the first file was identified";
 
-    EXPECT_EQ(Cell(0, FileListModel::kSourceColumn), QString::fromStdString(first));
-    EXPECT_EQ(Cell(1, FileListModel::kSourceColumn), QString::fromStdString(second));
+    EXPECT_EQ(CellTip(0, FileListModel::kSourceColumn), QString::fromStdString(first));
+    EXPECT_EQ(CellTip(1, FileListModel::kSourceColumn), QString::fromStdString(second));
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
 }
 
@@ -92,8 +97,8 @@ TEST_F(ListTest, SubRemovesTheSelectedRowRenumbersAndLeavesNoneSelected) {
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Cell(0, FileListModel::kIdColumn), "1");
     EXPECT_EQ(Cell(1, FileListModel::kIdColumn), "2");
-    EXPECT_EQ(Cell(0, FileListModel::kSourceColumn), QString::fromStdString(a));
-    EXPECT_EQ(Cell(1, FileListModel::kSourceColumn), QString::fromStdString(c));
+    EXPECT_EQ(CellTip(0, FileListModel::kSourceColumn), QString::fromStdString(a));
+    EXPECT_EQ(CellTip(1, FileListModel::kSourceColumn), QString::fromStdString(c));
     EXPECT_EQ(Controls().fileList->SelectedRow(), -1);
     EXPECT_TRUE(Controls().fileList->selectionModel()->selectedIndexes().isEmpty());
 
@@ -118,7 +123,7 @@ TEST_F(ListTest, ContextMenuOfASelectedRowCarriesItsCommandsToTheWindow) {
               (QStringList{"Play", "Stop", "Add File...", "Delete Video File", "Clear", "DVD Settings",
                            "Set Output File Name...", "File Information..."}));
     ASSERT_TRUE(WaitUntil([this] { return Rows() == 1; }, 10)) << "Delete Video File reached its handler";
-    EXPECT_EQ(Cell(0, FileListModel::kSourceColumn), QString::fromStdString(b));
+    EXPECT_EQ(CellTip(0, FileListModel::kSourceColumn), QString::fromStdString(b));
 }
 
 TEST_F(ListTest, ADismissedContextMenuChangesNothing) {
@@ -126,6 +131,25 @@ TEST_F(ListTest, ADismissedContextMenuChangesNothing) {
     ContextMenu({});
     QApplication::processEvents();
     EXPECT_EQ(Rows(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A column resized by the user is kept in the settings file for the next start.
+TEST_F(ListTest, ResizedColumnsAreKeptInTheSettings) {
+    Controls().fileList->horizontalHeader()->resizeSection(FileListModel::kSourceColumn, 200);
+    const std::filesystem::path settings = home / "zelvane5.ini";
+    ASSERT_TRUE(WaitUntil(
+        [&] { return testing_support::ReadText(settings).find("ListColumnWidths=") != std::string::npos; }, 10));
+    QStringList widths;
+    for (const int width : Controls().fileList->ColumnWidths()) widths << QString::number(width);
+    EXPECT_EQ(widths.value(FileListModel::kSourceColumn), "200");
+    EXPECT_NE(testing_support::ReadText(settings).find("ListColumnWidths=" + widths.join(',').toStdString()),
+              std::string::npos)
+        << testing_support::ReadText(settings);
+    EXPECT_EQ(Window().Session().GetSettings().listColumnWidths, Controls().fileList->ColumnWidths());
 }
 
 }  // namespace

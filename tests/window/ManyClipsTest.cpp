@@ -37,7 +37,7 @@ TEST_F(ManyClipsTest, AHundredShortClipsGiveAHundredRowsInOrder) {
 
     for (int row = 0; row < kClips; ++row) {
         EXPECT_EQ(Cell(row, ui::FileListModel::kIdColumn), QString::number(row + 1));
-        EXPECT_EQ(Cell(row, ui::FileListModel::kSourceColumn), QString::fromStdString(paths[row]));
+        EXPECT_EQ(CellTip(row, ui::FileListModel::kSourceColumn), QString::fromStdString(paths[row]));
         EXPECT_EQ(Cell(row, ui::FileListModel::kEndColumn), "00:00:01.00") << row;
     }
 }

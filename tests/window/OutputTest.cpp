@@ -55,17 +55,24 @@ protected:
 
     std::string SettingsText() const { return testing_support::ReadText(home / "zelvane5.ini"); }
 
-    QString Output(int row) const { return Cell(row, FileListModel::kOutputColumn); }
+    // The output's whole path, the Output cell's tooltip.
+    QString Output(int row) const { return CellTip(row, FileListModel::kOutputColumn); }
 
-    // Runs "Set Output File Name..." on row `row`, typing `name` and pressing
-    // OK; returns what the box showed on opening.
-    QString NameOutput(int row, const QString& name) {
+    // Runs "Set Output File Name..." on row `row`, typing `name` over the
+    // box's text and pressing OK; returns what the box showed on opening.
+    // A refused name leaves the dialog open: its reason lands in `refusal`
+    // and the dialog is cancelled.
+    QString NameOutput(int row, const QString& name, QString* refusal = nullptr) {
         Controls().fileList->SelectRow(row);
         QString opened = "(not opened)";
         OnNextDialog<ui::OutputNameDialog>([&](ui::OutputNameDialog& dialog) {
             opened = dialog.NameBox()->text();
+            dialog.NameBox()->clear();
             QTest::keyClicks(dialog.NameBox(), name);
             dialog.accept();
+            if (!dialog.isVisible()) return;
+            if (refusal) *refusal = dialog.Refusal();
+            dialog.reject();
         });
         Window().Dispatch(32807);
         return opened;
@@ -121,10 +128,30 @@ TEST_F(OutputTest, SetOutputFileNameFollowsTheNameRules) {
         {".mp4", ".mp4.mp4"},
         {"name with spaces", "name with spaces.mp4"},
     };
+    QString present = "clip.mp4";
     for (const auto& [typed, expected] : kCases) {
-        EXPECT_EQ(NameOutput(0, typed), "") << "the box always opens empty";
+        EXPECT_EQ(NameOutput(0, typed), present) << "the box opens with the present name";
         EXPECT_EQ(Output(0), folder + expected) << typed;
+        present = expected;
     }
+}
+
+// "../../evil" once put the output outside the output folder: only a file
+// name is taken, anything else is refused with its reason and changes nothing.
+TEST_F(OutputTest, SetOutputFileNameRefusesWhatIsNoFileName) {
+    ASSERT_EQ(Add({Source("clip.avi", 5)}), 1);
+    const QString before = Output(0);
+    for (const QString& typed : {QString("../../evil"), QString("sub/name"), QString("/tmp/x"), QString("."),
+                                 QString(".."), QString(""), QString(300, 'n')}) {
+        QString refusal;
+        NameOutput(0, typed, &refusal);
+        EXPECT_FALSE(refusal.isEmpty()) << typed.toStdString();
+        EXPECT_EQ(Output(0), before) << typed.toStdString();
+    }
+    QString refusal = "(none)";
+    NameOutput(0, "fine..name", &refusal);
+    EXPECT_EQ(refusal, "(none)");
+    EXPECT_EQ(Output(0), QString::fromStdString(output.Slash()) + "fine..name.mp4");
 }
 
 TEST_F(OutputTest, SetOutputFileNameNeverNamesASourceOrAnotherJobsOutput) {
@@ -172,7 +199,7 @@ TEST_F(OutputTest, TheOverwriteDialogShowsTheRuleAndCancelKeepsIt) {
     });
     Window().Dispatch(32790);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(checkedText, "Not overwrite(remind me)");
+    EXPECT_EQ(checkedText, "Not overwrite (remind me)");
     EXPECT_EQ(Window().Session().GetSettings().OverWriteType, 2);
 
     OnNextDialog<ui::OverwriteDialog>([&](ui::OverwriteDialog& dialog) {

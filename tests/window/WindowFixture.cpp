@@ -64,6 +64,11 @@ QString WindowTest::Cell(int row, int column) const {
     return model.data(model.index(row, column), Qt::DisplayRole).toString();
 }
 
+QString WindowTest::CellTip(int row, int column) const {
+    const QAbstractItemModel& model = *Controls().fileList->model();
+    return model.data(model.index(row, column), Qt::ToolTipRole).toString();
+}
+
 int WindowTest::Rows() const { return Controls().fileList->model()->rowCount(); }
 
 int WindowTest::Add(const std::vector<std::string>& paths) {

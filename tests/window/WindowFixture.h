@@ -57,8 +57,9 @@ protected:
                         const ui::DesktopLinks* desktop = nullptr);
     ~WindowTest() override;
 
-    // The shown text of a cell of the file list.
+    // The shown text of a cell of the file list, and its tooltip.
     QString Cell(int row, int column) const;
+    QString CellTip(int row, int column) const;
     int Rows() const;
     // Adds `paths` as Add does; returns the row count afterwards.
     int Add(const std::vector<std::string>& paths);

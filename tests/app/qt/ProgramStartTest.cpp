@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -158,6 +159,35 @@ TEST(ProgramStartTest, EndingTheWindowEndsItsEngine) {
         }
         EXPECT_TRUE(Eventually([&] { return !platform::IsProcessRunning(engine.string()); }));
     }
+}
+
+// A second start with files hands them to the running window, which adds
+// them as its own command line would (it has the engine identify each), and
+// ends with status 0 without a window or a box of its own.
+TEST(ProgramStartTest, ASecondStartHandsItsFilesToTheRunningWindow) {
+    testing_support::TempFolder home;
+    const std::filesystem::path engine = home / "engine" / "kestrava";
+    std::filesystem::create_directories(engine.parent_path());
+    std::filesystem::copy_file(FAKE_ENGINE, engine);
+    const std::filesystem::path source = home / "handed over.avi";
+    std::ofstream(source) << "60 640 480\n";
+    const std::map<std::string, std::string> environment{{"ZELVANE_HOME", home.Path().string()},
+                                                         {"ZELVANE_ENGINE", engine.string()},
+                                                         {"QT_QPA_PLATFORM", "offscreen"}};
+    testing_support::BackgroundProcess first({ZELVANE_PROGRAM}, environment);
+    ASSERT_TRUE(Eventually([&] { return FlockHeldOn(home / "zelvane.lock") || !first.Running(); }));
+    ASSERT_TRUE(first.Running());
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(home / "zelvane.socket"); }));
+
+    testing_support::BackgroundProcess second({ZELVANE_PROGRAM, source.string()}, environment);
+    const std::optional<int> exitCode = second.Wait(std::chrono::seconds(20));
+    ASSERT_TRUE(exitCode) << "the second start waits on a box instead of handing its files over";
+    EXPECT_EQ(*exitCode, 0);
+    EXPECT_TRUE(Eventually([&] {
+        const std::string runs = ReadText(home / "engine_runs.txt");
+        return runs.find("-identify") != std::string::npos && runs.find(source.string()) != std::string::npos;
+    })) << ReadText(home / "engine_runs.txt");
+    EXPECT_TRUE(first.Running());
 }
 
 }  // namespace

@@ -111,12 +111,14 @@ TEST_F(DvdDialogTest, WithoutDrivesADiscFolderCanStillBeChosen) {
     environment_.Unset("ZELVANE_DVD_DRIVES");
     if (!platform::DriveTable().empty()) GTEST_SKIP() << "this machine has optical drives of its own";
     dialog_.Open();
-    EXPECT_EQ(messages_, std::vector<std::string>{"No CD/DVD drive exists."});
+    EXPECT_TRUE(messages_.empty()) << "no box before the dialog";
+    EXPECT_EQ(dialog_.DriveNote(), "No CD/DVD drive exists.");
     EXPECT_EQ(Box(1037)->count(), 0);
 
     dialog_.ChooseDiscImage(QString::fromStdString(disc_ + "/VIDEO_TS/VIDEO_TS.IFO"));
     const QString name = QString::fromStdString(std::filesystem::path(disc_).filename().string());
     EXPECT_EQ(Entries(Box(1037)), QStringList{"Z:\\ " + name});
+    EXPECT_EQ(dialog_.DriveNote(), "") << "a chosen disc image is a drive";
     EXPECT_EQ(Entries(Box(1038)), (QStringList{"1", "2"}));
     ClickOk();
     EXPECT_EQ(dialog_.Selection().driveRoot, "Z:\\");

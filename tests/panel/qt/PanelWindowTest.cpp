@@ -206,6 +206,35 @@ TEST_F(PanelWindowTest, AValueTheEngineRefusesIsMarkedInThePanelAndTheList) {
     EXPECT_FALSE(window.Dialog().Controls().fileListModel->HasRowProblem(0));
 }
 
+// Values the converter reads itself are checked by their shape as typed:
+// each marked with its own reason, the list row too, until mended.
+TEST_F(PanelWindowTest, TypedSizesAndTimesOfTheWrongShapeAreMarked) {
+    PanelWindow window(environment, home.Path(), engine, output.Path());
+    window.Dialog().AddFilesFromOutside({QString::fromStdString(Media("first.avi"))});
+    ASSERT_EQ(window.Jobs().Count(), 1);
+    window.ClickJob(0);
+    window.Type("Video size", "abc");
+    window.Type("Start time", "99:99:99");
+    window.Type("End time", "hello");
+
+    for (const char* name : {"Video size", "Start time", "End time"})
+        EXPECT_FALSE(window.Panel().RowProblem(window.RowNamed(name)).isEmpty()) << name;
+    EXPECT_TRUE(window.Panel().RowProblem(window.RowNamed("Split")).isEmpty());
+    EXPECT_TRUE(window.Panel().RowProblem(window.RowNamed("Video size")).contains("\"abc\""));
+    EXPECT_TRUE(window.Dialog().Controls().fileListModel->HasRowProblem(0));
+    EXPECT_EQ(window.Shown("Start time"), "99:99:99") << "the typed text stays, not reverted";
+    EXPECT_EQ(window.Jobs().At(0).clipStart, 0.0);
+
+    window.Type("Video size", "640x480");
+    window.Type("Start time", "00:00:10.00");
+    window.Type("End time", "00:00:20.00");
+    for (const char* name : {"Video size", "Start time", "End time"})
+        EXPECT_TRUE(window.Panel().RowProblem(window.RowNamed(name)).isEmpty()) << name;
+    EXPECT_FALSE(window.Dialog().Controls().fileListModel->HasRowProblem(0));
+    EXPECT_EQ(window.Jobs().At(0).clipStart, 10.0);
+    EXPECT_EQ(window.Jobs().At(0).clipEnd, 20.0);
+}
+
 // The panel shows the Job of the row last clicked. Once that Job is gone (Sub,
 // Clear), a Job that later sits at the same row and is selected without a
 // click (the keys, a run) must not take the gone Job's values on the next edit.

@@ -8,6 +8,7 @@ namespace {
 
 constexpr char kOutputPathKey[] = "OutputPath";
 constexpr char kOverWriteTypeKey[] = "OverWriteType";
+constexpr char kConversionsAtOnceKey[] = "ConversionsAtOnce";
 
 // Only an absolute folder is taken: a relative one would name a different
 // folder from every place the program is started in. A NUL byte would end
@@ -29,6 +30,9 @@ bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
         platform::GetProfileInt(kSettingsSection, kOverWriteTypeKey, model::OverwriteExisting, settingsFile);
     const std::string folder = platform::GetProfileString(kSettingsSection, kOutputPathKey, "", settingsFile);
     settings.outputFolder = IsUsableOutputFolder(folder) ? folder : platform::DefaultVideosFolder();
+    const int atOnce =
+        platform::GetProfileInt(kSettingsSection, kConversionsAtOnceKey, model::kAutoConversions, settingsFile);
+    settings.ConversionsAtOnce = atOnce < 0 ? model::kAutoConversions : atOnce;
     return platform::IsProfileReadable(settingsFile);
 }
 
@@ -38,7 +42,9 @@ bool SaveSettings(const model::Settings& settings, const std::string& settingsFi
                                                         std::to_string(settings.OverWriteType.load()), settingsFile);
     const bool pathSaved =
         platform::WriteProfileString(kSettingsSection, kOutputPathKey, settings.outputFolder, settingsFile);
-    return typeSaved && pathSaved;
+    const bool countSaved = platform::WriteProfileString(
+        kSettingsSection, kConversionsAtOnceKey, std::to_string(settings.ConversionsAtOnce.load()), settingsFile);
+    return typeSaved && pathSaved && countSaved;
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // The settings file: section "GENERAL" of zelvane5.ini in the program folder,
-// holding both settings.
+// holding the settings.
 #pragma once
 
 #include <string>
@@ -15,14 +15,14 @@ inline constexpr char kSettingsSection[] = "GENERAL";
 // settings: the defaults are used and nothing is written).
 std::string GetSettingsFilePath(const std::string& programFolder);
 
-// Reads both keys; defaults: OverWriteType "1", OutputPath the default output
-// folder. At most 255 characters of each value are taken. An OutputPath that
+// Reads the keys; defaults: OverWriteType "1", OutputPath the default output
+// folder, ConversionsAtOnce "0" (automatic; so is a negative count). At most 255 characters of each value are taken. An OutputPath that
 // is not absolute (or holds a NUL byte) is ignored: the default folder is
 // used, and the next save writes it back. Returns false when
 // the file is there but cannot be read (the defaults are used then).
 bool LoadSettings(model::Settings& settings, const std::string& settingsFile);
 
-// Writes OverWriteType first, then OutputPath. Fails silently (returns false)
+// Writes OverWriteType first, then OutputPath, then ConversionsAtOnce. Fails silently (returns false)
 // when the file cannot be written or is not named.
 bool SaveSettings(const model::Settings& settings, const std::string& settingsFile);
 

@@ -186,8 +186,8 @@ std::string FormatClause(const Job& job) {
            FillPlaceholders(kMp3Options, {ArgumentText(job.audioBitrate)});
 }
 
-std::string BuildConversionCommand(const Job& job, const ConversionPiece& piece) {
-    return BuildConversionCommand(job, piece, platform::EnginePath(), platform::ExchangeFolder());
+std::string BuildConversionCommand(const Job& job, const ConversionPiece& piece, const std::string& exchangeFolder) {
+    return BuildConversionCommand(job, piece, platform::EnginePath(), exchangeFolder);
 }
 
 std::string BuildConversionCommand(const Job& job, const ConversionPiece& piece,

@@ -24,8 +24,10 @@ std::string SourceClause(const model::Job& job);
 std::string AudioFilterChain(const model::Job& job);
 std::string FormatClause(const model::Job& job);
 
-// With the running program's EnginePath() and ExchangeFolder().
-std::string BuildConversionCommand(const model::Job& job, const ConversionPiece& piece);
+// With the running program's EnginePath() and `exchangeFolder`, the
+// exchange folder of the conversion slot the Job converts in.
+std::string BuildConversionCommand(const model::Job& job, const ConversionPiece& piece,
+                                   const std::string& exchangeFolder);
 
 std::string BuildConversionCommand(const model::Job& job, const ConversionPiece& piece,
                                    std::string_view enginePath, std::string_view exchangeFolder);

@@ -110,7 +110,7 @@ private:
         // The last position of the previous run must not show as this one's.
         platform::DeleteFileUntilGone(exchange_.ProgressPath());
         platform::ProcessOutcome outcome;
-        const bool started = RunEngine(BuildConversionCommand(job_, piece), outcome);
+        const bool started = RunEngine(BuildConversionCommand(job_, piece, exchange_.Folder()), outcome);
         NoteConvertedPosition();
         if (!started) return Fail(kCannotStart);
         if (!outcome.exited) {

@@ -27,7 +27,7 @@ using PieceRule = std::function<bool(const std::string& path, double askedSecond
 
 struct JobConversionContext {
     const model::JobList& jobs;   // no piece is named like a source or an output of these Jobs
-    EngineExchange& exchange;     // the conversion thread's own; bound anew by each identify run
+    EngineExchange& exchange;     // the conversion slot's own, bound to its folder
     const std::atomic<int>& stopFlag;
     const PieceRule& pieceRule;
 };

@@ -1,4 +1,4 @@
-// The two persistent settings. The settings are process-wide: one Settings
+// The persistent settings. The settings are process-wide: one Settings
 // object owned by the application, changed only on the user-interface
 // thread; the conversion thread reads OverWriteType.
 #pragma once
@@ -14,9 +14,14 @@ enum OverwriteRule : int {
     SkipExisting = 3,        // keep the file and skip the Job
 };
 
+// How many Jobs a run converts at once: a count from 1, or this for a count
+// the run finds by measuring how busy its engines keep the processors.
+inline constexpr int kAutoConversions = 0;
+
 struct Settings {
     std::string outputFolder;   // kept under the key OutputPath
     std::atomic<int> OverWriteType{OverwriteExisting};
+    std::atomic<int> ConversionsAtOnce{kAutoConversions};   // read when a run starts
 };
 
 }  // namespace model

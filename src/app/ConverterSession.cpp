@@ -106,6 +106,11 @@ void ConverterSession::SetOverwriteRule(int rule) {
     saveSettings_();
 }
 
+void ConverterSession::SetConversionsAtOnce(int count) {
+    settings_.ConversionsAtOnce = count;
+    saveSettings_();
+}
+
 void ConverterSession::SetOutputFileName(int row, std::string_view name) {
     if (!jobs_.IsValidIndex(row)) return;
     model::GiveOutputPath(jobs_, row, model::OutputPathNamed(jobs_.At(row), name));

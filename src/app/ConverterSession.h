@@ -93,6 +93,8 @@ public:
     bool SetOutputFolder(std::string_view folder);
     // The rule for existing outputs, saved at once.
     void SetOverwriteRule(int rule);
+    // How many Jobs the next run converts at once (model::Settings); saved.
+    void SetConversionsAtOnce(int count);
 
     // Gives the Job of `row` the output file name `name` (its format's
     // extension added where it lacks it), made free of every source and

@@ -122,7 +122,7 @@ std::thread StartSlot(RunContext& context, SummaryDesk& desk, int number) {
         exchange.Bind(SlotExchangeFolder(number));
         exchange.SendRun();
         RunContext slot{context.jobs,  context.state, context.settings, exchange,
-                        context.events, context.board, context.slots,   context.questionTurn};
+                        context.events, context.board, context.slotCount,   context.questionTurn};
         ConvertInSlot(slot, desk);
     });
 }
@@ -138,9 +138,9 @@ void GrowSlots(RunContext& context, SummaryDesk& desk, int most) {
         std::this_thread::sleep_for(kClaimRecheck);
         if (std::chrono::steady_clock::now() < decision) continue;
         decision += kSlotGrowthPeriod;
-        const int slots = 1 + static_cast<int>(grown.size());
-        if (ShouldAddSlot(load.Measure(), most, slots, context.board.Look().waiting))
-            grown.push_back(StartSlot(context, desk, slots + 1));
+        const int running = 1 + static_cast<int>(grown.size());
+        if (ShouldAddSlot(load.Measure(), most, running, context.board.Look().waiting))
+            grown.push_back(StartSlot(context, desk, running + 1));
     }
     for (std::thread& slot : grown) slot.join();
 }
@@ -148,9 +148,9 @@ void GrowSlots(RunContext& context, SummaryDesk& desk, int most) {
 // Slot 1 converts on this thread; the others start at once for a fixed
 // count, or one by one for the automatic count.
 void ConvertInSlots(RunContext& context, SummaryDesk& desk) {
-    const int most = MostSlots(context.slots);
+    const int most = MostSlots(context.slotCount);
     std::vector<std::thread> others;
-    if (context.slots != model::kAutoConversions) {
+    if (context.slotCount != model::kAutoConversions) {
         for (int number = 2; number <= most; ++number) others.push_back(StartSlot(context, desk, number));
     } else if (most > 1) {
         others.push_back(std::thread(GrowSlots, std::ref(context), std::ref(desk), most));
@@ -197,8 +197,8 @@ std::string ReportLine(const JobResult& result) {
 
 }  // namespace
 
-int MostSlots(int slots) {
-    return std::max(1, slots == model::kAutoConversions ? platform::UsableProcessorCount() : slots);
+int MostSlots(int slotCount) {
+    return std::max(1, slotCount == model::kAutoConversions ? platform::UsableProcessorCount() : slotCount);
 }
 
 std::string SlotExchangeFolder(int slot) {

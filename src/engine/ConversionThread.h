@@ -26,14 +26,14 @@ struct RunContext {
     EngineExchange& exchange;          // the conversion thread's own
     EventChannel<RunEvent>& events;
     RunBoard& board;                   // which Jobs wait, convert, or have ended
-    int slots = 1;                     // conversions at once, or model::kAutoConversions
+    int slotCount = 1;                 // conversions at once, or model::kAutoConversions
     // Held while a question waits for its answer: slots ask one at a time.
     std::shared_ptr<std::mutex> questionTurn = std::make_shared<std::mutex>();
 };
 
-// How many slots a run may have: `slots`, or for the automatic count the
+// How many slots a run may have: `slotCount`, or for the automatic count the
 // number of processors (at least 1 either way).
-int MostSlots(int slots);
+int MostSlots(int slotCount);
 
 // The exchange folder of slot `slot` (1-based): the first slot uses the
 // converter's exchange folder itself, so a run of one Job at a time runs its

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-bool ShouldAddSlot(double busyProcessors, int processors, int slots, bool jobsWaiting) {
-    return jobsWaiting && slots < processors && processors - busyProcessors >= kIdleWorthASlot;
+bool ShouldAddSlot(double busyProcessors, int processors, int slotCount, bool jobsWaiting) {
+    return jobsWaiting && slotCount < processors && processors - busyProcessors >= kIdleWorthASlot;
 }
 
 EngineLoad::EngineLoad() : last_(std::chrono::steady_clock::now()) { Sample(); }

@@ -17,7 +17,7 @@ inline constexpr double kIdleWorthASlot = 0.25;
 // True when one more slot is to be added: Jobs are waiting, there are fewer
 // slots than processors, and the engines left at least kIdleWorthASlot
 // processors idle (`busyProcessors` is their processor time over wall time).
-bool ShouldAddSlot(double busyProcessors, int processors, int slots, bool jobsWaiting);
+bool ShouldAddSlot(double busyProcessors, int processors, int slotCount, bool jobsWaiting);
 
 // The processors this converter's engines kept busy between two calls of
 // Measure: the processor time they used over the wall time that passed.

@@ -1,6 +1,7 @@
 #include "ui/MainDialogControls.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 #include "controls/BitmapSlider.h"
 #include "controls/FlatComboBox.h"
@@ -56,6 +57,10 @@ void MakeBottomArea(QWidget& window, MainDialogControls& made) {
         (*bar)->setValue(100);
         (*bar)->setGeometry(place);
     }
+
+    made.paceText = new QLabel(&window);
+    made.paceText->setGeometry(layout::kPaceText);
+    made.paceText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     made.shutdownBox = new QCheckBox(QString::fromLatin1(layout::kShutdownText), &window);
     made.shutdownBox->setGeometry(layout::kShutdownBox);

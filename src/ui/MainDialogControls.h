@@ -10,6 +10,7 @@
 #include "ui/FileListModel.h"
 
 class QCheckBox;
+class QLabel;
 class QWidget;
 
 namespace controls {
@@ -43,6 +44,7 @@ struct MainDialogControls {
     controls::RangeSlider* rangeSlider = nullptr;
     controls::PropertyListBox* profilePanel = nullptr;
     QCheckBox* shutdownBox = nullptr;
+    QLabel* paceText = nullptr;   // the run's speed and time left
 };
 
 // Makes every control of the dialog `window` at its place. The file list

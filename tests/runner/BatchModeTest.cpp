@@ -56,7 +56,7 @@ TEST(CommandLineModeTest, OnlyBatchAndHelpLeaveTheWindowOut) {
 
 TEST_F(BatchModeTest, HelpDescribesTheBatchMode) {
     EXPECT_EQ(Run({"--help"}), 0);
-    for (const char* text : {"--batch [--profile N] [--output-folder DIR] FILE...", "PROJECT.vpt",
+    for (const char* text : {"--batch [--jobs N|auto] [--profile N] [--output-folder DIR] FILE...", "PROJECT.vpt",
                              "0  iPod MPEG4 320x240 AAC (*.mp4)", "3  Save as MP3 format (*.mp3)",
                              "OverWriteType", "Exit status"}) {
         EXPECT_NE(Out().find(text), std::string::npos) << text;

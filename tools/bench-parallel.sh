@@ -32,8 +32,8 @@ done
 # What the engine does for the profile, as ffmpeg settings.
 chain="scale=640:480:flags=bicubic,setsar=1,pad=640:480:0:0:black,setsar=1,fps=25/1,format=yuv420p"
 audio="aresample=44100,aformat=sample_fmts=fltp:channel_layouts=stereo"
-ffmpeg_mpeg4="-vf $chain -af $audio -c:v mpeg4 -profile:v 0 -level 4 -bf 0 -b:v 1200k -mbd rd -cmp 2 -subcmp 2
-  -trellis 1 -flags +mv4+global_header -tag:v mp4v -c:a aac -b:a 128k -f mp4"
+ffmpeg_mpeg4="-vf $chain -af $audio -c:v mpeg4 -profile:v 0 -level 4 -bf 0 -b:v 1200k -mbd rd -cmp 2"
+ffmpeg_mpeg4+=" -subcmp 2 -trellis 1 -flags +mv4+global_header -tag:v mp4v -c:a aac -b:a 128k -f mp4"
 
 now() { date +%s.%N; }
 declare -A wall
@@ -56,6 +56,7 @@ run_converter() {   # name, --jobs value
   ZELVANE_HOME="$home" "$program" --batch --jobs "$2" --profile "$profile" --output-folder "$out" "${clips[@]}" \
     > "$home/log.txt" 2>&1
   wall[$1]=$(echo "$(now) - $start" | bc)
+  echo "  ${wall[$1]} s"
   check_outputs "$out"
 }
 
@@ -68,6 +69,7 @@ run_parallel() {
   printf '%s\n' "${clips[@]}" |
     parallel -j2 "ffmpeg -nostdin -y -v error -threads 0 -i {} $ffmpeg_mpeg4 $out/{/.}.mp4"
   wall[parallel]=$(echo "$(now) - $start" | bc)
+  echo "  ${wall[parallel]} s"
   check_outputs "$out"
 }
 

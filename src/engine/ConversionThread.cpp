@@ -121,8 +121,8 @@ std::thread StartSlot(RunContext& context, SummaryDesk& desk, int number) {
         EngineExchange exchange;
         exchange.Bind(SlotExchangeFolder(number));
         exchange.SendRun();
-        RunContext slot{context.jobs,  context.state, context.settings, exchange,
-                        context.events, context.board, context.slotCount,   context.questionTurn};
+        RunContext slot{context.jobs,   context.state, context.settings,  exchange,
+                        context.events, context.board, context.slotCount, context.questionTurn};
         ConvertInSlot(slot, desk);
     });
 }

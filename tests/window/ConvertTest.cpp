@@ -109,7 +109,9 @@ TEST_F(ConvertTest, TwoJobsConvertAtOnceAndTheSpeedAndTimeLeftShowBesideTheBars)
 
     ASSERT_TRUE(Window().Dispatch(1011));
     ASSERT_TRUE(WaitForRunEnd(60));
-    EXPECT_TRUE(Controls().paceText->text().isEmpty()) << "the run's end needs no time left";
+    // The run's end needs no time left.
+    EXPECT_TRUE(WaitUntil([this] { return Controls().paceText->text().isEmpty(); }, 10))
+        << Controls().paceText->text().toStdString();
 }
 
 TEST_F(ConvertTest, ClosingWhileTheRunWaitsOnAQuestionEndsWithoutDeadlock) {

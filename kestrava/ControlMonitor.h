@@ -23,12 +23,13 @@ public:
     ControlMonitor(const ControlMonitor&) = delete;
     ControlMonitor& operator=(const ControlMonitor&) = delete;
 
-    // Pipeline thread: the last command read. Cheap; call it per packet.
+    // Any thread: the last command read. Cheap; the pipeline's output thread
+    // calls it per frame.
     exchange::EngineCommand Command() const { return command_.load(std::memory_order_relaxed); }
-    // Pipeline thread: blocks while the command is Pause. Returns the command
+    // The output thread: blocks while the command is Pause. Returns the command
     // that ended the pause (Run or Stop).
     exchange::EngineCommand WaitWhilePaused();
-    // Pipeline thread: the position reached, in seconds from the source's start.
+    // The output thread: the position reached, in seconds from the source's start.
     void SetPosition(double seconds) { position_.store(seconds, std::memory_order_relaxed); }
 
 private:

@@ -7,7 +7,9 @@ namespace kestrava {
 
 class Decoder {
 public:
-    explicit Decoder(const AVStream& stream);
+    // `threads`: how many the codec may use (frame or slice threads, as it
+    // supports); 0 lets it choose.
+    Decoder(const AVStream& stream, int threads);
 
     // Hands over one packet (nullptr: end of stream). A damaged packet is
     // skipped; decoding goes on with the next.

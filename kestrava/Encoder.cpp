@@ -69,6 +69,7 @@ Encoder Encoder::ForVideo(const VideoEncoding& encoding, const VideoPlan& plan, 
     context->pix_fmt = plan.pixelFormat;
     context->sample_aspect_ratio = {1, 1};
     context->framerate = plan.frameRate;
+    context->thread_count = plan.encoderThreads;
     context->time_base = plan.TimeBase();
     context->bit_rate = kDefaultVideoKbits * 1000;
     // Small portable players decode neither B-frames nor more than these profiles.

@@ -16,6 +16,7 @@ struct VideoPlan {
     int height = 0;
     AVRational frameRate{25, 1};
     AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
+    int encoderThreads = 0;  // how many threads an encoder may use; 0 lets it choose
     AVRational TimeBase() const { return av_inv_q(frameRate); }
 };
 
@@ -34,7 +35,8 @@ struct StreamPlan {
 
 enum class MediaKind { Video, Audio };
 
-// Called by the pipeline thread only.
+// Called by one thread only: the pipeline's output thread, the one that runs
+// RunPipeline.
 class Output {
 public:
     virtual ~Output() = default;

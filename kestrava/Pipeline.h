@@ -15,8 +15,20 @@
 //   ControlMonitor             vctrl.dat (Run/Pause/Stop) and vprog.dat on
 //                              a thread of its own (ExchangeFiles)
 //
-// Identify mode uses Source and ExchangeFiles only (Identify.h). Everything
-// here runs on one thread; only ControlMonitor has a second one.
+// Identify mode uses Source and ExchangeFiles only (Identify.h).
+//
+// A run's stages work side by side, each on a thread of its own
+// (StageThreads), joined by queues a few frames deep (BoundedQueue,
+// OutputQueue):
+//
+//   reading    demuxing and decoding every chosen stream, timestamps fixed,
+//              subtitles drawn
+//   a lane's   one per stream: its filter graph
+//     filter
+//   output     the calling thread: the output's frames earliest first, and
+//              the control file (Pause, Stop) followed between them
+//
+// The codecs add threads of their own (CodecThreads).
 #pragma once
 
 #include "ControlMonitor.h"
@@ -31,7 +43,8 @@ namespace kestrava {
 // the end of the span, on Stop, or when the output is full, and then
 // finishes the output; a Stop before any frame reached the output leaves it
 // unfinished. Throws EngineError; the output is then left unfinished too.
-// An unfinished output discards itself.
+// An unfinished output discards itself. The output is opened, written and
+// finished on the calling thread only.
 struct PipelineEnd {
     bool stopped = false;   // Stop ended it before the end of the span
     double position = 0;    // seconds from the source's start the output reached

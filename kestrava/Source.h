@@ -24,7 +24,8 @@ struct Picture {
 // Owns an opened demuxer with its stream information read. Subclasses open it
 // their own way and override what they know better than libavformat (a DVD
 // title's length from its IFO, its audio streams by DVD stream id, ...).
-// Used by the one pipeline thread only.
+// Used by one thread at a time: opened and planned on the caller's, read on
+// the pipeline's reading thread.
 class Source {
 public:
     virtual ~Source() = default;

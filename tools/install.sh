@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs Zelvane from the folder this script ships in, beside the programs
-# zelvane and kestrava, the help/ folder, zelvane.desktop and icons/.
+# zelvane and kestrava, the help/ folder, zelvane.desktop, the AppStream
+# metadata, icons/ and man/.
 #
 #   install.sh [--prefix DIR] [TAG]          install
 #   install.sh [--prefix DIR] --uninstall    remove what install.sh put there
@@ -13,6 +14,7 @@ set -euo pipefail
 
 readonly here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 readonly manifest_path="share/zelvane/installed-files"
+readonly metainfo="example.orvelle.Zelvane.metainfo.xml"
 
 usage() {
     echo "usage: $0 [--prefix DIR] [--uninstall] [TAG]" >&2
@@ -113,7 +115,7 @@ put_tree() {
 
 install_all() {
     local required
-    for required in zelvane kestrava help/index.html zelvane.desktop icons; do
+    for required in zelvane kestrava help/index.html zelvane.desktop "$metainfo" icons man; do
         [[ -e $here/$required ]] || fail "$here has no $required: run the install.sh that lies beside the built programs"
     done
     [[ -e $manifest ]] && remove_installed
@@ -123,7 +125,9 @@ install_all() {
     put "$here/kestrava" "$prefix/bin/kestrava" 755
     put_tree "$here/help" "$prefix/share/zelvane/help"
     put "$here/zelvane.desktop" "$prefix/share/applications/zelvane.desktop" 644
+    put "$here/$metainfo" "$prefix/share/metainfo/$metainfo" 644
     put_tree "$here/icons" "$prefix/share/icons"
+    put_tree "$here/man" "$prefix/share/man"
     refresh_caches
     echo "Zelvane is installed: $prefix/bin/zelvane"
 }

@@ -1,7 +1,7 @@
 // Draws a bitmap subtitle stream (DVD sub-pictures) into the decoded
 // pictures: packets of the subtitle stream are decoded as they are read, and
-// each picture gets the subtitle shown at its moment blended in. Pipeline
-// thread only.
+// each picture gets the subtitle shown at its moment blended in. The
+// pipeline's reading thread only.
 #pragma once
 
 #include "AvHandles.h"

@@ -3,7 +3,8 @@
 // the system clock otherwise). Frames arrive ahead of time from the pipeline;
 // Write blocks until they are due (pictures) or until the sound queue has
 // room, and drops pictures that come too late. Pause holds picture and
-// sound; Stop makes every wait return at once. Pipeline thread only.
+// sound; Stop makes every wait return at once. The pipeline's output
+// thread only.
 #pragma once
 
 #include "AudioOutput.h"

@@ -49,6 +49,7 @@ constexpr OptionRow kOptions[] = {
     Flag("-identify", &CommandLine::identify),
     Value("-wid", &CommandLine::windowId),
     Value("-currentfolder", &CommandLine::exchangeFolder),
+    Value("-threads", &CommandLine::threads),
     // The platform's default outputs are the only ones; the window's owner
     // paints the colour key; the rest is playback tuning the engine does by
     // default.

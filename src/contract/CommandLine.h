@@ -41,6 +41,7 @@ struct CommandLine {
     bool identify = false;                     // -identify
     std::optional<std::string> windowId;       // -wid
     std::optional<std::string> exchangeFolder; // -currentfolder
+    std::optional<std::string> threads;        // -threads
 };
 
 // Throws EngineError naming the first token that is neither a known option,

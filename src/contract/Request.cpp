@@ -199,6 +199,10 @@ Request BuildRequest(const CommandLine& line) {
         request.windowId = id;
     }
     request.exchangeFolder = line.exchangeFolder.value_or("");
+    if (line.threads) {
+        request.threads = Require(ParseInt(*line.threads), "-threads", *line.threads);
+        if (*request.threads < 1 || *request.threads > kMostThreads) Unusable("-threads", *line.threads);
+    }
     return request;
 }
 

@@ -78,7 +78,13 @@ struct Request {
     std::optional<Encoding> encoding;         // convert mode only
     std::optional<unsigned long> windowId;    // -wid
     std::string exchangeFolder;               // -currentfolder, empty when not given
+    // -threads N: the processors the run may keep busy, 1 to kMostThreads,
+    // so engines running side by side can share them; all it may run on
+    // when not given.
+    std::optional<int> threads;
 };
+
+inline constexpr int kMostThreads = 64;
 
 // Throws EngineError naming the option whose value cannot be used.
 Request BuildRequest(const CommandLine& line);

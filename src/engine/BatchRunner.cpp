@@ -48,7 +48,8 @@ void BatchRunner::ConversionThread() {
     StopProgressClock();
     std::string message = texts::kEngineBusy;
     if (!lastRun_.refused) {
-        events_.Publish(RunProgress{100, 100, pace_.speed, 0.0});
+        events_.Publish(
+            RunProgress{.jobPercent = 100, .runPercent = 100, .speed = pace_.speed, .secondsLeft = 0.0});
         message = EndOfRunText(jobs_, lastRun_);
     }
     state_.stopFlag = 1;

@@ -54,12 +54,12 @@ struct JobStarted {
 // set back to 0: a new Job's bar keeps the last value until its own percent
 // is above 0. Both are 100 once the run has ended.
 struct RunProgress {
-    std::optional<int> jobPercent;
-    std::optional<int> runPercent;
+    std::optional<int> jobPercent = {};
+    std::optional<int> runPercent = {};
     // Media seconds converted per wall second over the run so far, 0 until
     // known, and the run's time left in seconds, when it can be told.
     double speed = 0.0;
-    std::optional<double> secondsLeft;
+    std::optional<double> secondsLeft = {};
 
     bool operator==(const RunProgress&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "DebianPackage.h"
 #include "FileText.h"
 #include "MediaFixtures.h"
 #include "ScopedEnvironment.h"
@@ -37,7 +38,12 @@ std::set<std::string> FoldersBelow(const fs::path& root) {
 
 // Every file an installation holds, relative to its prefix.
 std::set<std::string> ExpectedFiles() {
-    std::set<std::string> files = {"bin/zelvane", "bin/kestrava", "share/applications/zelvane.desktop",
+    std::set<std::string> files = {"bin/zelvane",
+                                   "bin/kestrava",
+                                   "share/applications/zelvane.desktop",
+                                   "share/metainfo/example.orvelle.Zelvane.metainfo.xml",
+                                   "share/man/man1/zelvane.1.gz",
+                                   "share/man/man1/kestrava.1.gz",
                                    "share/icons/hicolor/scalable/apps/zelvane.svg"};
     for (const char* size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
         files.insert(std::string("share/icons/hicolor/") + size + "/apps/zelvane.png");
@@ -113,7 +119,9 @@ TEST(InstallTest, UninstallRemovesThePrefixFolderTheInstallMade) {
     // A bundle of stand-ins: only the script's own work is looked at.
     TempFolder bundle;
     fs::copy_file(kInstallScript, bundle / "install.sh");
-    for (const char* file : {"zelvane", "kestrava", "zelvane.desktop", "help/index.html", "icons/hicolor/a.png"}) {
+    for (const char* file : {"zelvane", "kestrava", "zelvane.desktop", "example.orvelle.Zelvane.metainfo.xml",
+                             "man/man1/zelvane.1.gz", "man/man1/kestrava.1.gz", "help/index.html",
+                             "icons/hicolor/a.png"}) {
         fs::create_directories((bundle / file).parent_path());
         testing_support::WriteText(bundle / file, "stand-in");
     }
@@ -156,26 +164,21 @@ TEST(InstallTest, InstallScriptRefusesWhatItCannotDoAndTouchesNothing) {
 
 TEST(InstallTest, DebianPackageHoldsAWorkingConverterAndNamesItsLibraries) {
     TempFolder output;
-    const auto packed = testing_support::Run(
-        {CPACK_PROGRAM, "--config", std::string(ZELVANE_BUILD_DIR) + "/CPackConfig.cmake", "-B", output.Path().string()});
-    ASSERT_EQ(packed.exitCode, 0) << packed.out << packed.err;
-    fs::path package;
-    for (const auto& entry : fs::directory_iterator(output.Path()))
-        if (entry.path().extension() == ".deb") package = entry.path();
-    ASSERT_FALSE(package.empty()) << packed.out;
+    const install_tests::DebianPackage made = install_tests::MakeDebianPackage(output.Path());
+    ASSERT_FALSE(made.file.empty()) << made.log;
+    const std::string package = made.file.string();
 
-    const auto depends = testing_support::Run({"dpkg-deb", "--field", package.string(), "Depends"});
+    const auto depends = testing_support::Run({"dpkg-deb", "--field", package, "Depends"});
     for (const char* library : {"libavcodec", "libavformat", "libavfilter", "libqt6widgets6", "libsdl2", "libdvdread",
                                 "qt6-qpa-plugins"})
         EXPECT_NE(depends.out.find(library), std::string::npos) << library << " missing from " << depends.out;
 
     const fs::path root = output / "root";
-    ASSERT_EQ(testing_support::Run({"dpkg-deb", "--extract", package.string(), root.string()}).exitCode, 0);
-    EXPECT_EQ(FilesBelow(root), [] {
-        std::set<std::string> files;
-        for (const std::string& file : ExpectedFiles()) files.insert("usr/" + file);
-        return files;
-    }());
+    ASSERT_TRUE(install_tests::ExtractPackage(made.file, root));
+    // Debian asks every package for its copyright file and changelog.
+    std::set<std::string> packaged = {"usr/share/doc/zelvane/copyright", "usr/share/doc/zelvane/changelog.gz"};
+    for (const std::string& file : ExpectedFiles()) packaged.insert("usr/" + file);
+    EXPECT_EQ(FilesBelow(root), packaged);
     ExpectWorkingInstallation(root / "usr");
 }
 

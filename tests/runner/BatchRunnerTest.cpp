@@ -362,9 +362,12 @@ TEST_F(BatchRunnerTest, AKilledEngineLeavesNoUnfinishedFileAndIsReported) {
     AddJob("a", 60);
     AddJob("b", 60);
     Script({"die a.avi"});
+    // A file of the user's that only looks like an unfinished output stays.
+    WriteText(output / "a.mp4.part", "mine");
     Run();
 
-    EXPECT_FALSE(fs::exists(output / "a.mp4.part"));
+    EXPECT_FALSE(fs::exists(output / "a.mp4.Ab12Cd.part"));
+    EXPECT_TRUE(fs::exists(output / "a.mp4.part"));
     EXPECT_FALSE(fs::exists(output / "a.mp4"));
     EXPECT_TRUE(fs::exists(output / "b.mp4"));
     EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});

@@ -42,8 +42,10 @@
 #include <algorithm>
 #include <csignal>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -53,6 +55,7 @@
 #include <vector>
 
 #include "contract/EngineStatus.h"
+#include "contract/PartialNames.h"
 #include "contract/ExchangeRecords.h"
 
 namespace {
@@ -270,7 +273,12 @@ int Convert(const Arguments& args, const std::string& folder) {
         return 3;
     }
     if (verb == "die") {
-        WriteOutput(output + ".part", length / 2, *media);
+        // Under a partial name, as the engine writes until its output is whole.
+        const std::filesystem::path target(output);
+        const std::filesystem::path partial =
+            target.parent_path() / (contract::PartialNameStem(target.filename().string(), NAME_MAX) + ".Ab12Cd" +
+                                    std::string(contract::kPartialSuffix));
+        WriteOutput(partial.string(), length / 2, *media);
         std::raise(SIGKILL);
     }
     if (verb == "deaf") std::this_thread::sleep_for(1min);

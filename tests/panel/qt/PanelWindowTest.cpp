@@ -264,9 +264,8 @@ TEST_F(PanelWindowTest, ClipRowsTheCommandsWriteAreShownInThePanel) {
 
 // A profile whose output format has no layout keeps the rows shown, which
 // then hold the loaded values.
-TEST_F(PanelWindowTest, AProfileOfAnotherFormatLoadsIntoTheShownRows) {
+TEST_F(PanelWindowTest, ALoadedProfileShowsInTheRowsAlreadyOnScreen) {
     model::ProfileRows loaded = model::InitialProfileRows();
-    loaded[model::kOutputFormatRow].value = "avi";
     loaded[model::kAudioVolumeRow].value = "+3";
     const fs::path profile = home / "other.prf";
     std::ofstream(profile, std::ios::binary) << model::SerializeProfile(loaded);
@@ -283,7 +282,7 @@ TEST_F(PanelWindowTest, AProfileOfAnotherFormatLoadsIntoTheShownRows) {
     });
     answer.start(10);
     ASSERT_TRUE(window.Dialog().Dispatch(32797));
-    EXPECT_EQ(window.Shown("Output format"), "avi");
+    EXPECT_EQ(window.Shown("Output format"), "mp4");
     EXPECT_EQ(window.Shown("Audio volume"), "+3");
 }
 

@@ -86,6 +86,15 @@ private:
     RunSummary& summary_;
 };
 
+// With other engines converting beside it, an engine gets its share of the
+// processors, so their codec threads do not fight; alone (always so one Job
+// at a time) it takes them all, and its command line says nothing.
+std::optional<int> EngineThreads(const RunBoard& board) {
+    const int converting = static_cast<int>(board.Look().converting.size());
+    if (converting <= 1) return std::nullopt;
+    return std::max(1, platform::UsableProcessorCount() / converting);
+}
+
 // One conversion slot: takes the next Job from the board until none is left
 // or Stop is pressed, and converts it with the slot's own exchange.
 void ConvertInSlot(RunContext& context, SummaryDesk& desk) {
@@ -108,7 +117,8 @@ void ConvertInSlot(RunContext& context, SummaryDesk& desk) {
         const PieceRule pieceRule = [&context, i](const std::string& path, double askedSeconds) {
             return PassesOverwriteRule(context, i, path, askedSeconds);
         };
-        JobResult result = ConvertJob(job, {context.jobs, context.exchange, state.stopFlag, pieceRule});
+        JobResult result =
+            ConvertJob(job, {context.jobs, context.exchange, state.stopFlag, pieceRule, EngineThreads(context.board)});
         context.events.Publish(JobEnded{i, result});
         context.board.Finish(i, result.convertedSeconds);
         desk.Ended(i, std::move(result));

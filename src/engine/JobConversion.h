@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/EngineExchange.h"
@@ -30,6 +31,9 @@ struct JobConversionContext {
     EngineExchange& exchange;     // the conversion slot's own, bound to its folder
     const std::atomic<int>& stopFlag;
     const PieceRule& pieceRule;
+    // The processors its engine may keep busy while other Jobs convert
+    // beside it; none: all of them.
+    std::optional<int> threads;
 };
 
 // Converts the Job and checks what was written: an output (or the pieces

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "model/ProfileRows.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/ProcessorUse.h"
 
 namespace fs = std::filesystem;
 using namespace runner_testing;
@@ -678,6 +680,10 @@ TEST_F(SeveralAtOnceTest, TwoEnginesConvertAtOnceEachWithItsOwnFolderAndStopEnds
     ASSERT_EQ(second.size(), 1u);
     EXPECT_NE(second.front().find("-currentfolder " + slot2.string() + "/"), std::string::npos);
     EXPECT_NE(second.front().find((output / (firstTookA ? "b.mp4" : "a.mp4")).string()), std::string::npos);
+    // The engine that started beside another got its share of the processors.
+    const std::string share = "-threads " + std::to_string(std::max(1, platform::UsableProcessorCount() / 2));
+    const std::string firstLine = EngineCommandLines().front();
+    EXPECT_TRUE(firstLine.ends_with(share) || second.front().ends_with(share)) << firstLine << "\n" << second.front();
     EXPECT_EQ(host.Calls("select ").size(), 2u);   // c never started
     EXPECT_TRUE(runner.LastRun().stopped);
     EXPECT_EQ(runner.LastRun().cutShortJobs, (std::vector<int>{0, 1}));

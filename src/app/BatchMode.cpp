@@ -137,6 +137,7 @@ int RunBatchCommand(const std::vector<std::string>& args, Console& console, plat
     if (!LoadSettings(settings, settingsFile)) {
         PrintError(console, "cannot read the settings file " + settingsFile + "; the default settings are used");
     }
+    if (options.jobs) settings.ConversionsAtOnce = *options.jobs;
 
     BatchFrontEnd frontEnd(options, settings, console, inhibitor);
     const bool everythingLoaded =

@@ -5,6 +5,7 @@
 
 #include "model/ModelTexts.h"
 #include "model/Presets.h"
+#include "model/Settings.h"
 #include "platform/AsciiText.h"
 #include "platform/Numbers.h"
 
@@ -16,6 +17,10 @@ namespace fs = std::filesystem;
 constexpr char kBatch[] = "--batch";
 constexpr char kProfile[] = "--profile";
 constexpr char kOutputFolder[] = "--output-folder";
+constexpr char kJobs[] = "--jobs";
+constexpr char kAutoJobs[] = "auto";
+// More engines than this would only fight over the processors and memory.
+constexpr long long kMostJobs = 64;
 constexpr char kProjectExtension[] = ".vpt";
 constexpr std::string_view kHelpOptions[] = {"--help", "-h"};
 
@@ -53,6 +58,15 @@ std::optional<std::string> TakeValue(const std::vector<std::string>& args, std::
     if (std::optional<std::string> value = InlineValue(args[i], option)) return value;
     if (i + 1 >= args.size()) return std::nullopt;
     return args[++i];
+}
+
+// The conversions at once of "--jobs VALUE"; none when VALUE is neither a
+// count in range nor "auto".
+std::optional<int> JobsValue(const std::string& value) {
+    if (value == kAutoJobs) return model::kAutoConversions;
+    const std::optional<long long> number = platform::ParseInteger(value);
+    if (!number || *number < 1 || *number > kMostJobs) return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 ParsedOptions CheckSources(BatchOptions options, std::vector<std::string> sources, bool settingsGiven) {
@@ -113,6 +127,12 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
                              std::to_string(model::kPresetCount - 1));
             options.profile = static_cast<int>(*number);
             settingsGiven = true;
+        } else if (IsOption(arg, kJobs)) {
+            const std::optional<std::string> value = TakeValue(args, i, kJobs);
+            options.jobs = value ? JobsValue(*value) : std::nullopt;
+            if (!options.jobs)
+                return Error(std::string(kJobs) + " takes a number from 1 to " + std::to_string(kMostJobs) +
+                             " or auto");
         } else if (IsOption(arg, kOutputFolder)) {
             const std::optional<std::string> value = TakeValue(args, i, kOutputFolder);
             if (!value || value->empty()) return Error(std::string(kOutputFolder) + " takes a folder");
@@ -129,8 +149,8 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
 std::string BatchHelpText() {
     std::string text =
         "Usage: zelvane                 open the converter window\n"
-        "       zelvane --batch [--profile N] [--output-folder DIR] FILE...\n"
-        "       zelvane --batch PROJECT.vpt\n"
+        "       zelvane --batch [--jobs N|auto] [--profile N] [--output-folder DIR] FILE...\n"
+        "       zelvane --batch [--jobs N|auto] PROJECT.vpt\n"
         "       zelvane --help\n"
         "\n"
         "--batch converts without a window, the way the window's Convert does, and\n"
@@ -148,6 +168,10 @@ std::string BatchHelpText() {
     text +=
         "  --output-folder DIR  where the converted files go (when not given: OutputPath\n"
         "                       of zelvane5.ini in $ZELVANE_HOME or ~/.config/zelvane)\n"
+        "  --jobs N|auto        how many entries are converted at once, each by an\n"
+        "                       engine of its own; auto (the default, or\n"
+        "                       ConversionsAtOnce of zelvane5.ini) starts with one\n"
+        "                       and adds one while the engines leave processors idle\n"
         "  --help               show this text\n"
         "\n"
         "An output file that exists already is handled as OverWriteType of zelvane5.ini\n"

@@ -1,5 +1,5 @@
 // The converter's command line:
-//   zelvane --batch [--profile N] [--output-folder DIR] (PROJECT.vpt | FILE...)
+//   zelvane --batch [--jobs N|auto] [--profile N] [--output-folder DIR] (PROJECT.vpt | FILE...)
 //   zelvane --help
 // Anything else opens the window.
 #pragma once
@@ -15,6 +15,9 @@ struct BatchOptions {
     int profile = 0;                          // preset of the profile box, 0 to 5
     std::optional<std::string> outputFolder;  // absolute; none: the settings file's
     std::optional<std::string> projectFile;   // absolute
+    // Conversions at once, from 1, or model::kAutoConversions; none: the
+    // settings file's.
+    std::optional<int> jobs;
     std::vector<std::string> files;           // absolute, in the order given
 };
 

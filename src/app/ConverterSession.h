@@ -96,6 +96,8 @@ public:
     void SetOverwriteRule(int rule);
     // The file list's column widths, saved at once.
     void SetListColumnWidths(std::vector<int> widths);
+    // How many Jobs the next run converts at once (model::Settings); saved.
+    void SetConversionsAtOnce(int count);
 
     // Gives the Job of `row` the output file name `name` (its format's
     // extension added where it lacks it), made free of every source and

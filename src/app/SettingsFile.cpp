@@ -30,6 +30,7 @@ std::string FormatWidths(const std::vector<int>& widths) {
     for (const int width : widths) text += (text.empty() ? "" : ",") + std::to_string(width);
     return text;
 }
+constexpr char kConversionsAtOnceKey[] = "ConversionsAtOnce";
 
 // Only an absolute folder is taken: a relative one would name a different
 // folder from every place the program is started in. A NUL byte would end
@@ -52,6 +53,9 @@ bool LoadSettings(model::Settings& settings, const std::string& settingsFile) {
     const std::string folder = platform::GetProfileString(kSettingsSection, kOutputPathKey, "", settingsFile);
     settings.outputFolder = IsUsableOutputFolder(folder) ? folder : platform::DefaultVideosFolder();
     settings.listColumnWidths = ParseWidths(platform::GetProfileString(kSettingsSection, kListColumnsKey, "", settingsFile));
+    const int atOnce =
+        platform::GetProfileInt(kSettingsSection, kConversionsAtOnceKey, model::kAutoConversions, settingsFile);
+    settings.ConversionsAtOnce = atOnce < 0 ? model::kAutoConversions : atOnce;
     return platform::IsProfileReadable(settingsFile);
 }
 
@@ -65,7 +69,9 @@ bool SaveSettings(const model::Settings& settings, const std::string& settingsFi
     const bool widthsSaved = settings.listColumnWidths.empty() ||
                              platform::WriteProfileString(kSettingsSection, kListColumnsKey,
                                                           FormatWidths(settings.listColumnWidths), settingsFile);
-    return typeSaved && pathSaved && widthsSaved;
+    const bool countSaved = platform::WriteProfileString(
+        kSettingsSection, kConversionsAtOnceKey, std::to_string(settings.ConversionsAtOnce.load()), settingsFile);
+    return typeSaved && pathSaved && widthsSaved && countSaved;
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The settings file: section "GENERAL" of zelvane5.ini in the program folder,
-// holding the settings: OverWriteType, OutputPath, and ListColumnWidths once
-// a column of the file list was resized.
+// holding the settings: OverWriteType, OutputPath, ConversionsAtOnce, and
+// ListColumnWidths once a column of the file list was resized.
 #pragma once
 
 #include <string>
@@ -16,8 +16,8 @@ inline constexpr char kSettingsSection[] = "GENERAL";
 // settings: the defaults are used and nothing is written).
 std::string GetSettingsFilePath(const std::string& programFolder);
 
-// Reads both keys; defaults: OverWriteType "1", OutputPath the default output
-// folder. At most 255 characters of each value are taken. An OutputPath that
+// Reads the keys; defaults: OverWriteType "1", OutputPath the default output
+// folder, ConversionsAtOnce "0" (automatic; so is a negative count). At most 255 characters of each value are taken. An OutputPath that
 // is not absolute (or holds a NUL byte) is ignored: the default folder is
 // used, and the next save writes it back. Returns false when
 // the file is there but cannot be read (the defaults are used then).
@@ -26,7 +26,7 @@ bool LoadSettings(model::Settings& settings, const std::string& settingsFile);
 // Reads ListColumnWidths too ("25,130,80,..."): a list holding anything but
 // widths of 1 to 4096 pixels gives none.
 // Writes OverWriteType first, then OutputPath, then ListColumnWidths when
-// there are any. Fails silently (returns false)
+// there are any, then ConversionsAtOnce. Fails silently (returns false)
 // when the file cannot be written or is not named.
 bool SaveSettings(const model::Settings& settings, const std::string& settingsFile);
 

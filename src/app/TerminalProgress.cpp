@@ -1,10 +1,12 @@
 #include "app/TerminalProgress.h"
 
+#include <algorithm>
 #include <istream>
 #include <span>
 #include <ostream>
 #include <variant>
 
+#include "app/RunPaceText.h"
 #include "platform/AsciiText.h"
 #include "platform/Overloaded.h"
 
@@ -83,18 +85,26 @@ bool TerminalProgress::AskOkCancel(const std::string& question, const std::strin
 void TerminalProgress::ShowProgress(const engine::RunProgress& progress) {
     jobPercent_ = progress.jobPercent.value_or(jobPercent_);
     runPercent_ = progress.runPercent.value_or(runPercent_);
+    // The run's last figures need no time left.
+    pace_ = runPercent_ < 100 ? RunPaceText(progress.speed, progress.secondsLeft) : std::string();
     DrawBars();
 }
 
 void TerminalProgress::ClearBars() {
     if (!barsShown_) return;
-    console_.out << '\r' << std::string(BarsLine(0, 0).size(), ' ') << '\r';
+    console_.out << '\r' << std::string(drawnWidth_, ' ') << '\r';
     barsShown_ = false;
 }
 
 void TerminalProgress::DrawBars() {
     if (console_.outIsTerminal) {
-        console_.out << '\r' << BarsLine(jobPercent_, runPercent_) << std::flush;
+        std::string line = BarsLine(jobPercent_, runPercent_);
+        if (!pace_.empty()) line += "   " + pace_;
+        // A shorter line than the last one blanks what it leaves behind.
+        const std::size_t width = line.size();
+        if (width < drawnWidth_) line.append(drawnWidth_ - width, ' ');
+        console_.out << '\r' << line << std::flush;
+        drawnWidth_ = std::max(drawnWidth_, width);
         barsShown_ = true;
         return;
     }
@@ -103,7 +113,9 @@ void TerminalProgress::DrawBars() {
     if (jobStep == printedJobStep_ && runStep == printedRunStep_) return;
     printedJobStep_ = jobStep;
     printedRunStep_ = runStep;
-    console_.out << "Job " << jobPercent_ << "%, run " << runPercent_ << "%" << std::endl;
+    console_.out << "Job " << jobPercent_ << "%, run " << runPercent_ << "%";
+    if (!pace_.empty()) console_.out << ", " << pace_;
+    console_.out << std::endl;
 }
 
 void TerminalProgress::PrintLine(const std::string& text) {

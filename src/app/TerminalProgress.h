@@ -1,5 +1,5 @@
-// The command line's view of a batch run: a line per Job, the two bars on a
-// terminal (plain lines otherwise), the overwrite question on the terminal,
+// The command line's view of a batch run: a line per Job, the two bars with
+// the run's speed and time left on a terminal (plain lines otherwise), the overwrite question on the terminal,
 // and the end-of-run text.
 //
 // Threads: Show is called with each event on the run's threads, one at a
@@ -41,6 +41,8 @@ private:
     const model::JobList& jobs_;
     int jobPercent_ = 0;
     int runPercent_ = 0;
+    std::string pace_;   // RunPaceText of the last figures
+    std::size_t drawnWidth_ = 0;
     bool barsShown_ = false;
     int printedJobStep_ = -1;   // plain lines: the tens last printed
     int printedRunStep_ = -1;

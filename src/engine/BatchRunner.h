@@ -1,7 +1,8 @@
 // The batch run behind Convert and Stop. A run converts on a conversion
-// thread of its own while a progress clock, also the runner's, reads the
-// engine's position every kProgressPeriod; both publish RunEvents to the
-// runner's subscribers, and the run's last event is RunEnded.
+// thread of its own (and, converting several Jobs at once, on a thread per
+// further slot) while a progress clock, also the runner's, reads every
+// converting engine's position every kProgressPeriod; they publish RunEvents
+// to the runner's subscribers, and the run's last event is RunEnded.
 //
 // Threads: Subscribe, Convert, Stop, Running, WaitForEnd and the destructor
 // are called on one thread, the user-interface thread (for the command line,
@@ -11,10 +12,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/ConversionThread.h"
+#include "engine/RunPace.h"
 
 namespace engine {
 
@@ -34,13 +39,15 @@ public:
     // Before the first run.
     void Subscribe(EventChannel<RunEvent>::Listener listener) { events_.Subscribe(std::move(listener)); }
 
-    // Starts a run on a new conversion thread; false, and nothing done, while
-    // a run is alive.
+    // Starts a run on a new conversion thread, converting as many Jobs at
+    // once as the settings' ConversionsAtOnce says; false, and nothing done,
+    // while a run is alive.
     bool Convert();
 
     // Does nothing unless a run converts. Sets stopFlag to 1, then writes
-    // Stop into vctrl.dat every 10 ms until no engine runs; after 5 s the
-    // engine is ended (SIGTERM, SIGKILL 2 s later). Blocks until it has gone.
+    // Stop into the vctrl.dat of every slot every 10 ms until no engine runs;
+    // after 5 s the engines are ended (SIGTERM, SIGKILL 2 s later). Blocks
+    // until they have gone.
     void Stop();
 
     // True from Convert until the run has ended (RunEnded published).
@@ -58,16 +65,25 @@ private:
     void ProgressClock();
     void StopProgressClock();
     void PublishProgress();
+    EngineExchange& ClockExchange(const std::string& folder);
 
     const model::JobList& jobs_;
     engine::ConversionState& state_;
     const model::Settings& settings_;
     EventChannel<RunEvent> events_;
-    // Each thread has its own exchange: Bind on one thread must not race
-    // with a read on another. All work on the same files.
+    // Each thread has its own exchanges: Bind on one thread must not race
+    // with a read on another. The conversion thread's is slot 1's; the clock
+    // and Stop have one for each slot.
     EngineExchange threadExchange_;
-    EngineExchange clockExchange_;
-    EngineExchange stopExchange_;
+    std::map<std::string, EngineExchange> clockExchanges_;
+    std::vector<EngineExchange> stopExchanges_;
+    int slots_ = 1;
+    // The run's Jobs for the slots and the clock; replaced at each run.
+    std::unique_ptr<RunBoard> board_;
+    // The progress clock's own.
+    std::chrono::steady_clock::time_point runStart_;
+    Pace pace_;
+    std::map<int, int> jobPercents_;   // the last JobProgress of each Job
     RunSummary lastRun_;
     std::mutex clockMutex_;
     std::condition_variable clockWake_;

@@ -98,6 +98,7 @@ constexpr char kNoVideoNoAudio[] = " XXX  -ovc frameno -of rawaudio ";
 
 constexpr char kOutputClause[] = " -o %s";
 constexpr char kFolderClause[] = " -currentfolder %s ";
+constexpr char kThreadsClause[] = "-threads %s ";
 
 std::string Number(int value) { return std::to_string(value); }
 
@@ -209,8 +210,11 @@ std::string FormatClause(const Job& job) {
            FillPlaceholders(kMp3Options, {ArgumentText(job.audioBitrate)});
 }
 
-std::string BuildConversionCommand(const Job& job, const ConversionPiece& piece) {
-    return BuildConversionCommand(job, piece, platform::EnginePath(), platform::ExchangeFolder());
+std::string BuildConversionCommand(const Job& job, const ConversionPiece& piece, const std::string& exchangeFolder,
+                                   std::optional<int> threads) {
+    std::string command = BuildConversionCommand(job, piece, platform::EnginePath(), exchangeFolder);
+    if (threads) command += FillPlaceholders(kThreadsClause, {std::to_string(*threads)});
+    return command;
 }
 
 std::string BuildConversionCommand(const Job& job, const ConversionPiece& piece,

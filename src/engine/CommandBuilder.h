@@ -3,6 +3,7 @@
 // and the exchange folder. A pure function of its inputs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,12 @@ std::string SourceClause(const model::Job& job);
 std::string AudioFilterChain(const model::Job& job);
 std::string FormatClause(const model::Job& job);
 
-// With the running program's EnginePath() and ExchangeFolder().
-std::string BuildConversionCommand(const model::Job& job, const ConversionPiece& piece);
+// With the running program's EnginePath() and `exchangeFolder`, the
+// exchange folder of the conversion slot the Job converts in. `threads`,
+// when given, is how many processors the engine may keep busy while other
+// engines share them (-threads N); without it the engine takes them all.
+std::string BuildConversionCommand(const model::Job& job, const ConversionPiece& piece,
+                                   const std::string& exchangeFolder, std::optional<int> threads);
 
 std::string BuildConversionCommand(const model::Job& job, const ConversionPiece& piece,
                                    std::string_view enginePath, std::string_view exchangeFolder);

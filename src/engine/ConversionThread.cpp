@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/ConversionPieces.h"
 #include "engine/Identify.h"
 #include "engine/JobConversion.h"
 #include "engine/RunTexts.h"
+#include "engine/SlotGrowth.h"
 #include "engine/TextFormat.h"
 #include "platform/Paths.h"
+#include "platform/ProcessorUse.h"
 
 namespace engine {
 namespace {
@@ -27,6 +33,7 @@ bool IsWholeOutput(RunContext& context, const std::string& path, double askedSec
 // Publishes the question and waits for its answer; a question dropped
 // unanswered keeps the file.
 bool AskOverwrite(RunContext& context, int index, const std::string& path) {
+    std::lock_guard oneAtATime(*context.questionTurn);
     auto answer = std::make_shared<std::promise<bool>>();
     std::future<bool> answered = answer->get_future();
     context.events.Publish(OverwriteQuestion{index, FillPlaceholders(texts::kOverwriteQuestion, {path}),
@@ -61,29 +68,113 @@ void Record(RunSummary& summary, int index, JobResult result) {
     summary.reports.push_back({index, std::move(result)});
 }
 
-void ConvertJobs(RunContext& context, RunSummary& summary) {
+// What the slots of a run record, one at a time.
+class SummaryDesk {
+public:
+    explicit SummaryDesk(RunSummary& summary) : summary_(summary) {}
+    void Skipped(int index) {
+        std::lock_guard lock(mutex_);
+        summary_.skippedJobs.push_back(index);
+    }
+    void Ended(int index, JobResult result) {
+        std::lock_guard lock(mutex_);
+        Record(summary_, index, std::move(result));
+    }
+
+private:
+    std::mutex mutex_;
+    RunSummary& summary_;
+};
+
+// With other engines converting beside it, an engine gets its share of the
+// processors, so their codec threads do not fight; alone (always so one Job
+// at a time) it takes them all, and its command line says nothing.
+std::optional<int> EngineThreads(const RunBoard& board) {
+    const int converting = static_cast<int>(board.Look().converting.size());
+    if (converting <= 1) return std::nullopt;
+    return std::max(1, platform::UsableProcessorCount() / converting);
+}
+
+// One conversion slot: takes the next Job from the board until none is left
+// or Stop is pressed, and converts it with the slot's own exchange.
+void ConvertInSlot(RunContext& context, SummaryDesk& desk) {
     engine::ConversionState& state = context.state;
-    for (int i = 0; i < context.jobs.Count(); ++i) {
-        // Nothing more is asked once Stop was pressed.
-        if (state.stopFlag == 1) return;
+    while (const std::optional<int> claimed = context.board.Claim(state.stopFlag)) {
+        const int i = *claimed;
         const model::Job& job = context.jobs.At(i);
         // A split Job never writes its output path: the rule applies to each
         // of its pieces instead.
         const bool split = IsSplitJob(job);
         if (!split && !PassesOverwriteRule(context, i, job.outputPath, SpanSeconds(job))) {
-            summary.skippedJobs.push_back(i);
+            desk.Skipped(i);
+            context.board.Finish(i, 0.0);
             continue;
         }
         context.events.Publish(JobStarted{i});
+        context.board.Start(i, context.exchange.Folder());
         state.currentJob = i + 1;
         if (state.stopFlag == 1) return;
         const PieceRule pieceRule = [&context, i](const std::string& path, double askedSeconds) {
             return PassesOverwriteRule(context, i, path, askedSeconds);
         };
-        JobResult result = ConvertJob(job, {context.jobs, context.exchange, state.stopFlag, pieceRule});
+        JobResult result =
+            ConvertJob(job, {context.jobs, context.exchange, state.stopFlag, pieceRule, EngineThreads(context.board)});
         context.events.Publish(JobEnded{i, result});
-        Record(summary, i, std::move(result));
+        context.board.Finish(i, result.convertedSeconds);
+        desk.Ended(i, std::move(result));
     }
+}
+
+// Slot `number` (from 2) on a thread of its own, with its own exchange.
+std::thread StartSlot(RunContext& context, SummaryDesk& desk, int number) {
+    return std::thread([&context, &desk, number] {
+        EngineExchange exchange;
+        exchange.Bind(SlotExchangeFolder(number));
+        exchange.SendRun();
+        RunContext slot{context.jobs,   context.state, context.settings,  exchange,
+                        context.events, context.board, context.slotCount, context.questionTurn};
+        ConvertInSlot(slot, desk);
+    });
+}
+
+// While Jobs wait, adds a slot whenever the engines have left processors
+// idle over the last kSlotGrowthPeriod, up to `most` slots; then waits for
+// the slots it added.
+void GrowSlots(RunContext& context, SummaryDesk& desk, int most) {
+    std::vector<std::thread> grown;
+    EngineLoad load;
+    auto decision = std::chrono::steady_clock::now() + kSlotGrowthPeriod;
+    while (context.state.stopFlag == 0 && context.board.Look().waiting) {
+        std::this_thread::sleep_for(kClaimRecheck);
+        if (std::chrono::steady_clock::now() < decision) continue;
+        decision += kSlotGrowthPeriod;
+        const int running = 1 + static_cast<int>(grown.size());
+        if (ShouldAddSlot(load.Measure(), most, running, context.board.Look().waiting))
+            grown.push_back(StartSlot(context, desk, running + 1));
+    }
+    for (std::thread& slot : grown) slot.join();
+}
+
+// Slot 1 converts on this thread; the others start at once for a fixed
+// count, or one by one for the automatic count.
+void ConvertInSlots(RunContext& context, SummaryDesk& desk) {
+    const int most = MostSlots(context.slotCount);
+    std::vector<std::thread> others;
+    if (context.slotCount != model::kAutoConversions) {
+        for (int number = 2; number <= most; ++number) others.push_back(StartSlot(context, desk, number));
+    } else if (most > 1) {
+        others.push_back(std::thread(GrowSlots, std::ref(context), std::ref(desk), most));
+    }
+    ConvertInSlot(context, desk);
+    for (std::thread& slot : others) slot.join();
+}
+
+void SortSummary(RunSummary& summary) {
+    for (std::vector<int>* list : {&summary.convertedJobs, &summary.failedJobs, &summary.cutShortJobs,
+                                   &summary.flawedJobs, &summary.skippedJobs})
+        std::sort(list->begin(), list->end());
+    std::stable_sort(summary.reports.begin(), summary.reports.end(),
+                     [](const JobReport& a, const JobReport& b) { return a.index < b.index; });
 }
 
 std::string WholeSeconds(double seconds) {
@@ -116,6 +207,20 @@ std::string ReportLine(const JobResult& result) {
 
 }  // namespace
 
+int MostSlots(int slotCount) {
+    return std::max(1, slotCount == model::kAutoConversions ? platform::UsableProcessorCount() : slotCount);
+}
+
+std::string SlotExchangeFolder(int slot) {
+    const std::string folder = platform::ExchangeFolder();
+    if (slot <= 1) return folder;
+    const std::string own = platform::SlotFolder(folder, slot);
+    // Inside the exchange folder, which only its owner may enter.
+    std::error_code ignored;
+    std::filesystem::create_directory(own, ignored);
+    return own;
+}
+
 RunSummary RunBatch(RunContext& context) {
     RunSummary summary;
     if (engine::IsEngineRunning()) {
@@ -125,7 +230,9 @@ RunSummary RunBatch(RunContext& context) {
     context.exchange.Bind(platform::ExchangeFolder());
     context.exchange.SendRun();
     context.events.Publish(RunStarted{context.jobs.Count()});
-    ConvertJobs(context, summary);
+    SummaryDesk desk(summary);
+    ConvertInSlots(context, desk);
+    SortSummary(summary);
     summary.stopped = context.state.stopFlag == 1;
     context.state.currentJob = 0;
     return summary;

@@ -48,7 +48,8 @@ public:
     // is read as far as it goes and the rest of the record keeps its content.
     bool ReadVideoInfo();
 
-    // An identify run of `source`, defined with its helpers in Identify.cpp.
+    // An identify run of `source` with the bound folder's exchange files,
+    // refused while an engine runs on them; defined in Identify.cpp.
     IdentifyRun RunIdentify(const std::string& source, bool wait, bool bare,
                             std::chrono::milliseconds waitLimit);
 

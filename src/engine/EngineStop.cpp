@@ -19,10 +19,10 @@ constexpr auto kKillLanding = 1s;
 
 }  // namespace
 
-void StopEngineUntilGone(EngineExchange& exchange) {
+void StopEngineUntilGone(std::span<EngineExchange> exchanges) {
     const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
     for (;;) {
-        exchange.SendStop();
+        for (EngineExchange& exchange : exchanges) exchange.SendStop();
         if (!engine::IsEngineRunning()) return;
         if (std::chrono::steady_clock::now() >= giveUp) break;
         std::this_thread::sleep_for(kStopRepeatPeriod);

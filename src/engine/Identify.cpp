@@ -3,7 +3,6 @@
 #include <cmath>
 #include <future>
 
-#include "engine/ConversionState.h"
 #include "engine/EngineTexts.h"
 #include "engine/TextFormat.h"
 #include "platform/CommandLine.h"
@@ -22,6 +21,16 @@ void ShowWhenBusy(IdentifyRun run, const MessageSink& showMessage) {
     if (run == IdentifyRun::EngineBusy) showMessage(texts::kEngineBusy);
 }
 
+// IdentifySource with the exchange files of `folder`: a conversion slot
+// measures its outputs in its own folder while other slots convert.
+IdentifyRun IdentifyIn(EngineExchange& exchange, const std::string& folder, const std::string& source, bool bare,
+                       std::chrono::milliseconds waitLimit) {
+    exchange.Bind(folder);
+    platform::DeleteFileUntilGone(exchange.VideoInfoPath());
+    exchange.SendStop();
+    return exchange.RunIdentify(source, true, bare, waitLimit);
+}
+
 }  // namespace
 
 std::string IdentifyCommand(const std::string& source, bool bare, std::string_view enginePath,
@@ -37,10 +46,11 @@ std::string DvdTitleSource(int title, const std::string& driveRoot) {
 
 IdentifyRun EngineExchange::RunIdentify(const std::string& source, bool wait, bool bare,
                                         std::chrono::milliseconds waitLimit) {
-    if (engine::IsEngineRunning()) return IdentifyRun::EngineBusy;
+    // Only an engine on the same exchange files is in the way: the engines
+    // of other conversion slots have files of their own.
+    if (!platform::EngineProcessIdsIn(folder_).empty()) return IdentifyRun::EngineBusy;
     const std::string enginePath = platform::EnginePath();
-    const std::string command =
-        IdentifyCommand(source, bare, enginePath, platform::ExchangeFolder());
+    const std::string command = IdentifyCommand(source, bare, enginePath, folder_);
     if (!wait) {
         return platform::StartEngine(command, false) ? IdentifyRun::Started : IdentifyRun::NotStarted;
     }
@@ -51,7 +61,7 @@ IdentifyRun EngineExchange::RunIdentify(const std::string& source, bool wait, bo
         return platform::StartEngine(command, true);
     });
     if (created.wait_for(waitLimit) == std::future_status::timeout) {
-        platform::EndOwnEngines();
+        platform::EndEnginesIn(folder_);
         created.wait();
         platform::DeleteFileUntilGone(videoInfoPath_);
         return IdentifyRun::TimedOut;
@@ -61,10 +71,7 @@ IdentifyRun EngineExchange::RunIdentify(const std::string& source, bool wait, bo
 
 IdentifyRun IdentifySource(EngineExchange& exchange, const std::string& source, bool bare,
                            std::chrono::milliseconds waitLimit) {
-    exchange.Bind(platform::ExchangeFolder());
-    platform::DeleteFileUntilGone(exchange.VideoInfoPath());
-    exchange.SendStop();
-    return exchange.RunIdentify(source, true, bare, waitLimit);
+    return IdentifyIn(exchange, platform::ExchangeFolder(), source, bare, waitLimit);
 }
 
 bool IdentifyFile(EngineExchange& exchange, const std::string& path, const MessageSink& showMessage,
@@ -74,7 +81,7 @@ bool IdentifyFile(EngineExchange& exchange, const std::string& path, const Messa
 }
 
 std::optional<OutputFacts> MeasureOutput(EngineExchange& exchange, const std::string& path) {
-    IdentifySource(exchange, path, false);
+    IdentifyIn(exchange, exchange.Folder(), path, false, kIdentifyWaitLimit);
     if (!exchange.ReadVideoInfo()) return std::nullopt;
     const double length = exchange.Duration();
     if (!(length > 0.0) || !std::isfinite(length)) return std::nullopt;

@@ -57,7 +57,8 @@ struct OutputFacts {
 
 // What an identify run tells of a media file the program wrote; none when it
 // cannot be measured (no record, or a length that is not a finite number
-// above 0).
+// above 0). Measured with the exchange files of the folder `exchange` is
+// bound to (a conversion slot's own).
 std::optional<OutputFacts> MeasureOutput(EngineExchange& exchange, const std::string& path);
 
 // The length in seconds of such a file, as MeasureOutput.

@@ -71,7 +71,7 @@ class JobConversion {
 public:
     JobConversion(const model::Job& job, const JobConversionContext& context)
         : job_(job), jobs_(context.jobs), exchange_(context.exchange), stopFlag_(context.stopFlag),
-          pieceRule_(context.pieceRule) {
+          pieceRule_(context.pieceRule), threads_(context.threads) {
         result_.spanSeconds = SpanSeconds(job);
     }
 
@@ -110,7 +110,7 @@ private:
         // The last position of the previous run must not show as this one's.
         platform::DeleteFileUntilGone(exchange_.ProgressPath());
         platform::ProcessOutcome outcome;
-        const bool started = RunEngine(BuildConversionCommand(job_, piece), outcome);
+        const bool started = RunEngine(BuildConversionCommand(job_, piece, exchange_.Folder(), threads_), outcome);
         NoteConvertedPosition();
         if (!started) return Fail(kCannotStart);
         if (!outcome.exited) {
@@ -223,6 +223,7 @@ private:
     EngineExchange& exchange_;
     const std::atomic<int>& stopFlag_;
     const PieceRule& pieceRule_;
+    const std::optional<int> threads_;
     bool stoppedElsewhere_ = false;
     JobResult result_;
 };

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/EngineExchange.h"
@@ -27,9 +28,12 @@ using PieceRule = std::function<bool(const std::string& path, double askedSecond
 
 struct JobConversionContext {
     const model::JobList& jobs;   // no piece is named like a source or an output of these Jobs
-    EngineExchange& exchange;     // the conversion thread's own; bound anew by each identify run
+    EngineExchange& exchange;     // the conversion slot's own, bound to its folder
     const std::atomic<int>& stopFlag;
     const PieceRule& pieceRule;
+    // The processors its engine may keep busy while other Jobs convert
+    // beside it; none: all of them.
+    std::optional<int> threads;
 };
 
 // Converts the Job and checks what was written: an output (or the pieces

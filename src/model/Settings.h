@@ -15,12 +15,17 @@ enum OverwriteRule : int {
     SkipExisting = 3,        // keep the file and skip the Job
 };
 
+// How many Jobs a run converts at once: a count from 1, or this for a count
+// the run finds by measuring how busy its engines keep the processors.
+inline constexpr int kAutoConversions = 0;
+
 struct Settings {
     std::string outputFolder;   // kept under the key OutputPath
     std::atomic<int> OverWriteType{OverwriteExisting};
     // The file list's column widths in pixels, left to right, as the user
     // left them; empty until a column was resized.
     std::vector<int> listColumnWidths;
+    std::atomic<int> ConversionsAtOnce{kAutoConversions};   // read when a run starts
 };
 
 }  // namespace model

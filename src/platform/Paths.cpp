@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@ namespace platform {
 namespace {
 
 constexpr char kSeparator = '/';
+constexpr char kSlotPrefix[] = "slot-";
 
 // The variable's text, or empty when it is unset.
 std::string Env(const char* name) {
@@ -75,6 +77,20 @@ std::string ExchangeFolder() {
     }
     Created(folder);
     return folder == "/" ? folder : folder + "/";
+}
+
+std::string SlotFolder(const std::string& exchangeFolder, int slot) {
+    return exchangeFolder + kSlotPrefix + std::to_string(slot) + "/";
+}
+
+bool IsSlotFolderOf(std::string_view folder, std::string_view exchangeFolder) {
+    if (!folder.starts_with(exchangeFolder)) return false;
+    std::string_view rest = folder.substr(exchangeFolder.size());
+    if (!rest.starts_with(kSlotPrefix) || !rest.ends_with('/')) return false;
+    rest = rest.substr(std::string_view(kSlotPrefix).size());
+    rest.remove_suffix(1);
+    return !rest.empty() && rest.size() <= 4 &&
+           std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<std::string> ExchangeFolderProblem(const std::string& folder) {

@@ -19,6 +19,14 @@ std::string ProgramFolder();
 // nor $XDG_RUNTIME_DIR: a shared folder is never taken instead.
 std::string ExchangeFolder();
 
+// The exchange folder of conversion slot `slot` (1-based) of a run that
+// converts several Jobs at once: "slot-N/" inside `exchangeFolder` (which
+// ends with '/'). Not created here.
+std::string SlotFolder(const std::string& exchangeFolder, int slot);
+
+// True when `folder` is a slot folder of `exchangeFolder`.
+bool IsSlotFolderOf(std::string_view folder, std::string_view exchangeFolder);
+
 // Why `folder` (the exchange folder) cannot be trusted with the exchange
 // files, in words for the user: it is missing, not a folder of its own (a
 // link), another user's, or writable by others (who could plant or cut the

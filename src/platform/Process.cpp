@@ -137,8 +137,16 @@ void EndProcessesOf(const std::string& executablePath, int graceMs) {
     EndProcesses([&] { return ProcessIdsOf(executablePath); }, graceMs);
 }
 
-std::vector<std::uint32_t> OwnEngineProcessIds() { return ProcessIdsWithFolder(EnginePath(), ExchangeFolder()); }
+std::vector<std::uint32_t> OwnEngineProcessIds() { return ProcessIdsInExchange(EnginePath(), ExchangeFolder()); }
 
 void EndOwnEngines(int graceMs) { EndProcesses(OwnEngineProcessIds, graceMs); }
+
+std::vector<std::uint32_t> EngineProcessIdsIn(const std::string& folder) {
+    return ProcessIdsWithFolder(EnginePath(), folder);
+}
+
+void EndEnginesIn(const std::string& folder, int graceMs) {
+    EndProcesses([&folder] { return EngineProcessIdsIn(folder); }, graceMs);
+}
 
 }  // namespace platform

@@ -32,11 +32,19 @@ bool StartEngine(const std::string& commandLine, bool wait, ProcessOutcome* outc
 void EndProcessesOf(const std::string& executablePath, int graceMs = 2000);
 
 // The engine processes of this converter: EnginePath() run with
-// ExchangeFolder() as their -currentfolder (every engine start carries it),
-// so converters with different homes never see each other's engines.
+// ExchangeFolder() or one of its slot folders as their -currentfolder (every
+// engine start carries it), so converters with different homes never see
+// each other's engines.
 std::vector<std::uint32_t> OwnEngineProcessIds();
 
 // As EndProcessesOf, for this converter's engine processes only.
 void EndOwnEngines(int graceMs = 2000);
+
+// The engine processes whose -currentfolder is exactly `folder`: those of one
+// conversion slot, or, for ExchangeFolder(), those outside every slot.
+std::vector<std::uint32_t> EngineProcessIdsIn(const std::string& folder);
+
+// As EndOwnEngines, for the engines of EngineProcessIdsIn(folder) only.
+void EndEnginesIn(const std::string& folder, int graceMs = 2000);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ProcessEnumerator.h"
 
+#include "platform/Paths.h"
+
 #include <dirent.h>
 #include <unistd.h>
 
@@ -131,6 +133,16 @@ std::vector<std::uint32_t> ProcessIdsWithFolder(const std::string& executablePat
     std::vector<std::uint32_t> pids = ProcessIdsOf(executablePath, procRoot);
     std::erase_if(pids, [&](std::uint32_t pid) {
         return CurrentFolderArgument(procRoot + "/" + std::to_string(pid)) != folder;
+    });
+    return pids;
+}
+
+std::vector<std::uint32_t> ProcessIdsInExchange(const std::string& executablePath, const std::string& folder,
+                                                const std::string& procRoot) {
+    std::vector<std::uint32_t> pids = ProcessIdsOf(executablePath, procRoot);
+    std::erase_if(pids, [&](std::uint32_t pid) {
+        const std::string current = CurrentFolderArgument(procRoot + "/" + std::to_string(pid));
+        return current != folder && !IsSlotFolderOf(current, folder);
     });
     return pids;
 }

@@ -52,6 +52,12 @@ std::vector<std::uint32_t> ProcessIdsOf(const std::string& executablePath, const
 std::vector<std::uint32_t> ProcessIdsWithFolder(const std::string& executablePath, const std::string& folder,
                                                 const std::string& procRoot = "/proc");
 
+// Those of them that run for the converter whose exchange folder is
+// `folder`: their -currentfolder is `folder` itself or one of its slot
+// folders (SlotFolder in Paths.h).
+std::vector<std::uint32_t> ProcessIdsInExchange(const std::string& executablePath, const std::string& folder,
+                                                const std::string& procRoot = "/proc");
+
 // True when some process's executable path equals `executablePath` exactly.
 bool IsProcessRunning(const std::string& executablePath);
 

@@ -31,7 +31,7 @@ constexpr CommandEntry kCommands[] = {
     {1016, &MainDialog::BrowseOutputFolder},   {32780, &MainDialog::SetOutputPath},
     {32790, &MainDialog::ChooseOverwriteRule}, {32791, &MainDialog::ShowVideoInformation},
     {32807, &MainDialog::SetOutputFileName},   {32787, &MainDialog::ShowAbout},
-    {32785, &MainDialog::ShowHelp},
+    {32785, &MainDialog::ShowHelp},            {32811, &MainDialog::ChooseConversionsAtOnce},
     {1013, &MainDialog::OpenWebsite},          {32786, &MainDialog::OpenWebsite},
     {32788, &MainDialog::ContactUs},
 };

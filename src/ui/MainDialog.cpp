@@ -32,8 +32,10 @@
 #include "model/OutputPaths.h"
 #include "platform/InstallLayout.h"
 #include "platform/MessageBox.h"
+#include "platform/ProcessorUse.h"
 #include "ui/AboutDialog.h"
 #include "ui/CommandTable.h"
+#include "ui/ConversionsDialog.h"
 #include "ui/FileListView.h"
 #include "ui/FolderBrowser.h"
 #include "ui/Fonts.h"
@@ -412,6 +414,13 @@ void MainDialog::OutputFolderEdited(const QString& text) {
 void MainDialog::ChooseOverwriteRule() {
     if (session_.RefusedWhileConverting(*this)) return;
     OverwriteDialog(session_.GetSettings().OverWriteType, [this](int rule) { session_.SetOverwriteRule(rule); }, this)
+        .exec();
+}
+
+void MainDialog::ChooseConversionsAtOnce() {
+    if (session_.RefusedWhileConverting(*this)) return;
+    ConversionsDialog(session_.GetSettings().ConversionsAtOnce, platform::UsableProcessorCount(),
+                      [this](int count) { session_.SetConversionsAtOnce(count); }, this)
         .exec();
 }
 

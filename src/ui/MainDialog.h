@@ -102,6 +102,7 @@ public:
     void BrowseOutputFolder();
     void SetOutputPath();
     void ChooseOverwriteRule();
+    void ChooseConversionsAtOnce();
     void ShowVideoInformation();
     void SetOutputFileName();
     void ShowAbout();
@@ -135,6 +136,7 @@ private:
     // from now on, and its last messages are not shown.
     void EndRunForClosing();
     void ShowRunEnd(const engine::RunEnded& ended);
+    void ShowPace(const engine::RunProgress& progress);
     void AskOverwrite(const engine::OverwriteQuestion& asked);
     void PlayNeighbour(int step);
     void SeekTo();

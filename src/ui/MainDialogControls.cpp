@@ -63,6 +63,10 @@ void MakeBottomArea(QWidget& window, MainDialogControls& made) {
         (*bar)->setGeometry(place);
     }
 
+    made.paceText = new QLabel(&window);
+    made.paceText->setGeometry(layout::kPaceText);
+    made.paceText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     made.shutdownBox = new QCheckBox(QString::fromLatin1(layout::kShutdownText), &window);
     made.shutdownBox->setGeometry(layout::kShutdownBox);
     made.shutdownBox->setChecked(false);

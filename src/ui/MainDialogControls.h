@@ -45,6 +45,7 @@ struct MainDialogControls {
     controls::RangeSlider* rangeSlider = nullptr;
     controls::PropertyListBox* profilePanel = nullptr;
     QCheckBox* shutdownBox = nullptr;
+    QLabel* paceText = nullptr;   // the run's speed and time left
 };
 
 // Moves the position slider to `seconds` and shows its time.

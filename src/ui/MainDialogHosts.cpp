@@ -1,9 +1,11 @@
 // The main dialog as the session's CommandHost, and what it shows of the
 // session's run and preview events.
 #include <QCheckBox>
+#include <QLabel>
 
 #include <variant>
 
+#include "app/RunPaceText.h"
 #include "controls/BitmapSlider.h"
 #include "controls/FlatComboBox.h"
 #include "controls/GradientProgressBar.h"
@@ -61,6 +63,13 @@ std::optional<model::DvdSelection> MainDialog::ChooseDvdTitle() {
 
 // ---- the run's events ----
 
+// The run's last figures need no time left.
+void MainDialog::ShowPace(const engine::RunProgress& progress) {
+    const bool ended = progress.runPercent == 100;
+    const std::string text = ended ? std::string() : app::RunPaceText(progress.speed, progress.secondsLeft);
+    controls_.paceText->setText(QString::fromStdString(text));
+}
+
 void MainDialog::ShowRunEvent(const engine::RunEvent& event) {
     std::visit(platform::Overloaded{
                    [](const engine::RunStarted&) {},
@@ -68,6 +77,7 @@ void MainDialog::ShowRunEvent(const engine::RunEvent& event) {
                    [this](const engine::RunProgress& progress) {
                        if (progress.runPercent) controls_.runProgress->setValue(*progress.runPercent);
                        if (progress.jobPercent) controls_.jobProgress->setValue(*progress.jobPercent);
+                       ShowPace(progress);
                    },
                    [](const engine::JobProgress&) {},
                    [this](const engine::OverwriteQuestion& asked) { AskOverwrite(asked); },

@@ -78,6 +78,8 @@ inline constexpr QRect kProfileBoxClosed = kProfileBox.adjusted(0, 0, 0, 8);
 inline constexpr QRect kOutputFolderBox = Edges(84, 475, 414, 491);
 inline constexpr QRect kJobProgress = Edges(81, 510, 420, 516);
 inline constexpr QRect kRunProgress = Edges(81, 520, 420, 526);
+// The run's speed and time left, under the two bars.
+inline constexpr QRect kPaceText = Edges(81, 527, 420, 539);
 inline constexpr QRect kPlayerWindow = Edges(520, 48, 706, 186);
 inline constexpr QRect kPositionSlider = Edges(528, 222, 697, 233);
 inline constexpr QRect kRangeSlider = Edges(520, 236, 705, 251);

@@ -30,6 +30,7 @@ constexpr std::array kEditItems{
 constexpr std::array kSettingsItems{
     Item{32780, "Set Output Path...", 256},
     Item{32790, "Output File Overwrite...", 257},
+    Item{32811, "Conversions at once...", 257},
     Item{1012, "DVD Settings...", 252},
 };
 constexpr std::array kPlayItems{

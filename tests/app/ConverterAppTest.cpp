@@ -52,7 +52,7 @@ protected:
 TEST_F(ConverterAppTest, ConstructionCreatesTheSettingsFile) {
     ConverterApp application(home.Path().string(), home.Slash());
     EXPECT_EQ(application.SettingsFile(), (home / "zelvane5.ini").string());
-    EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n");
+    EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\nConversionsAtOnce=0\n");
 }
 
 TEST_F(ConverterAppTest, StartSetsTheDialogColoursAndRunsTheMainDialog) {
@@ -131,8 +131,10 @@ TEST_F(ConverterAppTest, SaveSettingsWritesChangesToTheFile) {
     ConverterApp application(home.Path().string(), home.Slash());
     application.GetSettings().outputFolder = "/srv/converted";
     application.GetSettings().OverWriteType = model::AskBeforeOverwrite;
+    application.GetSettings().ConversionsAtOnce = 2;
     ASSERT_TRUE(application.SaveSettings());
-    EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=2\nOutputPath=/srv/converted\n");
+    EXPECT_EQ(ReadText(home / "zelvane5.ini"),
+              "[GENERAL]\nOverWriteType=2\nOutputPath=/srv/converted\nConversionsAtOnce=2\n");
 }
 
 }  // namespace

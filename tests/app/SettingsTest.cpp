@@ -52,19 +52,19 @@ struct StartCase {
 // What a start reads and what it leaves in the file.
 const StartCase kStartCases[] = {
     {"first start", std::nullopt, OverwriteExisting, "/home/u/Videos",
-     "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n"},
+     "[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\nConversionsAtOnce=0\n"},
     {"stored values kept", "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n", SkipExisting, "/data/out",
-     "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\n"},
+     "[GENERAL]\nOutputPath=/data/out\nOverWriteType=3\nConversionsAtOnce=0\n"},
     {"text overwrite type", "[GENERAL]\nOverWriteType=abc\nOutputPath=/data/out\n", 0, "/data/out",
-     "[GENERAL]\nOverWriteType=0\nOutputPath=/data/out\n"},
+     "[GENERAL]\nOverWriteType=0\nOutputPath=/data/out\nConversionsAtOnce=0\n"},
     {"no GENERAL section", "[OTHER]\nOverWriteType=3\n", OverwriteExisting, "/home/u/Videos",
-     "[OTHER]\nOverWriteType=3\n\n[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\n"},
+     "[OTHER]\nOverWriteType=3\n\n[GENERAL]\nOverWriteType=1\nOutputPath=/home/u/Videos\nConversionsAtOnce=0\n"},
     {"byte order mark", "\xEF\xBB\xBF[GENERAL]\nOverWriteType=3\nOutputPath=/data/out\n", SkipExisting,
-     "/data/out", "[GENERAL]\nOverWriteType=3\nOutputPath=/data/out\n"},
+     "/data/out", "[GENERAL]\nOverWriteType=3\nOutputPath=/data/out\nConversionsAtOnce=0\n"},
     {"relative output folder", "[GENERAL]\nOverWriteType=3\nOutputPath=videos/out\n", SkipExisting,
-     "/home/u/Videos", "[GENERAL]\nOverWriteType=3\nOutputPath=/home/u/Videos\n"},
+     "/home/u/Videos", "[GENERAL]\nOverWriteType=3\nOutputPath=/home/u/Videos\nConversionsAtOnce=0\n"},
     {"output folder with a NUL byte", std::string("[GENERAL]\nOutputPath=/data\0/out\n", 32), OverwriteExisting,
-     "/home/u/Videos", "[GENERAL]\nOutputPath=/home/u/Videos\nOverWriteType=1\n"},
+     "/home/u/Videos", "[GENERAL]\nOutputPath=/home/u/Videos\nOverWriteType=1\nConversionsAtOnce=0\n"},
 };
 
 TEST_F(SettingsTest, StartReadsAndWritesBackTheSettings) {
@@ -76,6 +76,24 @@ TEST_F(SettingsTest, StartReadsAndWritesBackTheSettings) {
         EXPECT_EQ(settings.outputFolder, c.outputPath) << c.name;
         EXPECT_EQ(ReadText(file), c.fileAfter) << c.name;
     }
+}
+
+TEST_F(SettingsTest, ConversionsAtOnceIsKeptAndANegativeCountMeansAuto) {
+    const struct {
+        const char* stored;
+        int read;
+    } cases[] = {{"3", 3}, {"1", 1}, {"0", model::kAutoConversions}, {"-2", model::kAutoConversions},
+                 {"many", model::kAutoConversions}};
+    for (const auto& c : cases) {
+        WriteText(file, std::string("[GENERAL]\nOverWriteType=1\nConversionsAtOnce=") + c.stored + "\n");
+        LoadSettings(settings, file);
+        EXPECT_EQ(settings.ConversionsAtOnce, c.read) << c.stored;
+    }
+    settings.ConversionsAtOnce = 4;
+    ASSERT_TRUE(SaveSettings(settings, file));
+    Settings again;
+    LoadSettings(again, file);
+    EXPECT_EQ(again.ConversionsAtOnce, 4);
 }
 
 TEST_F(SettingsTest, LongOutputPathIsCutTo255Characters) {

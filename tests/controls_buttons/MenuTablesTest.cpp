@@ -27,7 +27,7 @@ TEST(MenuTables, TheTopButtonsOpenTheirMenus) {
 TEST(MenuTables, TheMenusHoldTheirCommandsInOrder) {
     EXPECT_EQ(CommandsOf(kFileMenu),
               (std::vector<int>{32771, 32772, 32773, 0, 32774, 32775, 32776, 0, 1012, 0, 32797, 0, 32777}));
-    EXPECT_EQ(CommandsOf(kSettingsMenu), (std::vector<int>{32780, 32790, 1012}));
+    EXPECT_EQ(CommandsOf(kSettingsMenu), (std::vector<int>{32780, 32790, 32811, 1012}));
     EXPECT_EQ(CommandsOf(kHelpMenu), (std::vector<int>{32785, 32786, 32788, 32787}));
     EXPECT_EQ(CommandsOf(kRowContextMenu),
               (std::vector<int>{32798, 32799, 0, 32801, 32802, 32803, 0, 32804, 32805, 0, 32806}));

@@ -100,6 +100,27 @@ TEST_F(FakeProcTree, EnginesOfOneHomeAreFoundByTheirCurrentFolder) {
     EXPECT_TRUE(ProcessIdsWithFolder("/opt/z/kestrava", "/home/u/", proc.string()).empty());
 }
 
+TEST_F(FakeProcTree, TheEnginesOfOneConverterIncludeThoseOfItsSlotFolders) {
+    using namespace std::string_literals;
+    const auto commandLine = [&](int pid, const std::string& folder) {
+        AddProcess(pid, "kestrava", "/opt/z/kestrava");
+        std::ofstream(proc / std::to_string(pid) / "cmdline", std::ios::binary)
+            << "/opt/z/kestrava\0/a.avi\0-currentfolder\0"s << folder << '\0';
+    };
+    commandLine(31, "/home/u/");
+    commandLine(32, "/home/u/slot-2/");
+    commandLine(33, "/home/u/slot-12/");
+    commandLine(34, "/home/u/slot-/");
+    commandLine(35, "/home/u/slot-2/deeper/");
+    commandLine(36, "/home/u/other/");
+    commandLine(37, "/home/uv/slot-2/");
+    commandLine(38, "/home/u/slot-2x/");
+    EXPECT_EQ(ProcessIdsInExchange("/opt/z/kestrava", "/home/u/", proc.string()),
+              (std::vector<std::uint32_t>{31, 32, 33}));
+    EXPECT_EQ(ProcessIdsWithFolder("/opt/z/kestrava", "/home/u/slot-2/", proc.string()),
+              (std::vector<std::uint32_t>{32}));
+}
+
 TEST(ProcessEnumeratorTest, MissingProcTreeWalksNothing) {
     ProcessEnumerator walk("/nonexistent/proc");
     ProcessEntry entry;

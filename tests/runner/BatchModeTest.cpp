@@ -59,7 +59,7 @@ TEST(CommandLineModeTest, OnlyBatchAndHelpLeaveTheWindowOut) {
 
 TEST_F(BatchModeTest, HelpDescribesTheBatchMode) {
     EXPECT_EQ(Run({"--help"}), 0);
-    for (const char* text : {"--batch [--profile N] [--output-folder DIR] FILE...", "PROJECT.vpt",
+    for (const char* text : {"--batch [--jobs N|auto] [--profile N] [--output-folder DIR] FILE...", "PROJECT.vpt",
                              "0  iPod MPEG4 320x240 AAC (*.mp4)", "3  Save as MP3 format (*.mp3)",
                              "4  Phone H.264 1280x720 (*.mp4)", "5  Phone H.264 1920x1080 (*.mp4)",
                              "OverWriteType", "Exit status"}) {

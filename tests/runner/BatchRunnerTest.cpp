@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <limits>
@@ -16,6 +17,8 @@
 #include "model/Presets.h"
 #include "model/ProfileRows.h"
 #include "platform/Paths.h"
+#include "platform/Process.h"
+#include "platform/ProcessorUse.h"
 
 namespace fs = std::filesystem;
 using namespace runner_testing;
@@ -26,7 +29,12 @@ namespace {
 
 class BatchRunnerTest : public FakeEngineTest {
 protected:
-    BatchRunnerTest() { runner.Subscribe(std::ref(host)); }
+    // One Job at a time unless a test says otherwise: the order of the
+    // engine runs is then the list's.
+    BatchRunnerTest() {
+        settings.ConversionsAtOnce = 1;
+        runner.Subscribe(std::ref(host));
+    }
 
     // A Job of the preset for a fake source of `duration` seconds, written
     // to the output folder as NAME.FORMAT.
@@ -617,6 +625,84 @@ TEST_F(BatchRunnerTest, APauseFromAnotherProgramIsUndone) {
     runner.WaitForEnd();
 
     EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{0});
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+}
+
+}  // namespace
+
+namespace {
+
+class SeveralAtOnceTest : public BatchRunnerTest {
+protected:
+    SeveralAtOnceTest() {
+        settings.ConversionsAtOnce = 2;
+        fs::create_directories(slot2);
+    }
+
+    // The fake engine reads its script from the folder it is given.
+    void ScriptForBothSlots(const std::vector<std::string>& lines) {
+        Script(lines);
+        fs::copy_file(home / "fake_engine_script.txt", slot2 / "fake_engine_script.txt",
+                      fs::copy_options::overwrite_existing);
+    }
+
+    static bool WaitFor(const fs::path& file) {
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while (!fs::exists(file) && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(5ms);
+        return fs::exists(file);
+    }
+
+    const fs::path slot2 = home / "slot-2";
+};
+
+TEST_F(SeveralAtOnceTest, TwoEnginesConvertAtOnceEachWithItsOwnFolderAndStopEndsBoth) {
+    AddJob("a", 60);
+    AddJob("b", 60);
+    AddJob("c", 60);
+    ScriptForBothSlots({"hold a.avi", "hold b.avi"});
+    runner.Convert();
+    ASSERT_TRUE(WaitFor(home / "engine_waiting.txt"));
+    ASSERT_TRUE(WaitFor(slot2 / "engine_waiting.txt"));
+    EXPECT_EQ(platform::OwnEngineProcessIds().size(), 2u);
+    EXPECT_EQ(platform::EngineProcessIdsIn(home.Slash()).size(), 1u);
+    EXPECT_EQ(platform::EngineProcessIdsIn(slot2.string() + "/").size(), 1u);
+
+    runner.Stop();
+    EXPECT_FALSE(engine::IsEngineRunning());
+    runner.WaitForEnd();
+
+    // Whichever slot took which, each converted one of the two.
+    const Calls first = EngineRuns();
+    ASSERT_EQ(first.size(), 1u);
+    const bool firstTookA = first.front() == "convert -> a.mp4";
+    EXPECT_TRUE(firstTookA || first.front() == "convert -> b.mp4") << first.front();
+    const std::vector<std::string> second = ReadLines(slot2 / "engine_runs.txt");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.front().find("-currentfolder " + slot2.string() + "/"), std::string::npos);
+    EXPECT_NE(second.front().find((output / (firstTookA ? "b.mp4" : "a.mp4")).string()), std::string::npos);
+    // The engine that started beside another got its share of the processors.
+    const std::string share = "-threads " + std::to_string(std::max(1, platform::UsableProcessorCount() / 2));
+    const std::string firstLine = EngineCommandLines().front();
+    EXPECT_TRUE(firstLine.ends_with(share) || second.front().ends_with(share)) << firstLine << "\n" << second.front();
+    EXPECT_EQ(host.Calls("select ").size(), 2u);   // c never started
+    EXPECT_TRUE(runner.LastRun().stopped);
+    EXPECT_EQ(runner.LastRun().cutShortJobs, (std::vector<int>{0, 1}));
+}
+
+TEST_F(SeveralAtOnceTest, EveryJobIsConvertedOnceAndTheSummaryKeepsListOrder) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) AddJob(name, 20);
+    Run();
+
+    std::vector<std::string> outputs = ReadLines(home / "engine_runs.txt");
+    const std::vector<std::string> second = ReadLines(slot2 / "engine_runs.txt");
+    outputs.insert(outputs.end(), second.begin(), second.end());
+    EXPECT_EQ(outputs.size(), 5u);
+    for (const char* name : {"a", "b", "c", "d", "e"}) EXPECT_TRUE(fs::exists(output / (std::string(name) + ".mp4")));
+    EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 1, 2, 3, 4}));
+    std::vector<int> reported;
+    for (const engine::JobReport& report : runner.LastRun().reports) reported.push_back(report.index);
+    EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(runner.LastRun().AllComplete());
     EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/ProgressUpdate.h"
 
@@ -61,6 +62,48 @@ TEST(ProgressUpdateTest, FiguresFollowTheEnginePosition) {
         job.duration = c.duration;
         const RunProgress figures = ComputeProgress(c.currentJob, c.count, job, c.position);
         EXPECT_EQ(figures, (RunProgress{.jobPercent = c.jobPercent, .runPercent = c.runPercent})) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using engine::ComputeRunProgress;
+using engine::ConvertingPosition;
+
+model::Job JobOf(double duration) {
+    model::Job job;
+    job.duration = duration;
+    job.clipEnd = duration;
+    return job;
+}
+
+struct SeveralCase {
+    const char* what;
+    int finished;
+    int count;
+    std::vector<double> positions;   // of 100 s Jobs, in the order they started
+    std::optional<int> jobPercent;
+    std::optional<int> runPercent;
+};
+
+const SeveralCase kSeveralCases[] = {
+    {"two of four at 50 and 30 %", 0, 4, {50, 30}, 30, 19},
+    {"the Job bar is the Job started last", 1, 4, {90, 10}, 10, 49},
+    {"one converting Job without a position yet", 2, 4, {40, -1}, kLeave, 60},
+    {"no position at all leaves both bars", 2, 4, {-1, -1}, kLeave, kLeave},
+    {"nothing converting", 3, 4, {}, kLeave, kLeave},
+    {"the last two at their end", 2, 4, {100, 100}, 100, 100},
+};
+
+TEST(ProgressUpdateTest, SeveralJobsAtOnceShareTheRunBar) {
+    for (const SeveralCase& c : kSeveralCases) {
+        std::vector<model::Job> jobs(c.positions.size(), JobOf(100));
+        std::vector<ConvertingPosition> converting;
+        for (std::size_t i = 0; i < jobs.size(); ++i) converting.push_back({jobs[i], c.positions[i]});
+        EXPECT_EQ(ComputeRunProgress(c.finished, c.count, converting), (RunProgress{.jobPercent = c.jobPercent, .runPercent = c.runPercent}))
+            << c.what;
     }
 }
 

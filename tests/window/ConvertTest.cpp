@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 
 #include <atomic>
 #include <chrono>
@@ -109,6 +110,28 @@ TEST_F(ConvertTest, WhileConvertingTheListCommandsAreRefusedAndStopEndsTheRun) {
     // Once stopped the list commands work again.
     ASSERT_TRUE(Window().Dispatch(1009));
     EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(ConvertTest, TwoJobsConvertAtOnceAndTheSpeedAndTimeLeftShowBesideTheBars) {
+    BoxAnswerer boxes(AlwaysOk);
+    Window().Session().SetConversionsAtOnce(2);
+    fs::create_directories(home / "slot-2");
+    const std::string a = Source("a.avi", 60), b = Source("b.avi", 60);
+    ASSERT_EQ(Add({a, b}), 2);
+    Script({"hold a.avi", "hold b.avi"});
+    fs::copy_file(home / "fake_engine_script.txt", home / "slot-2" / "fake_engine_script.txt");
+    ASSERT_TRUE(Window().Dispatch(1010));
+    ASSERT_TRUE(WaitUntil([this] { return EngineWaiting() && fs::exists(home / "slot-2" / "engine_waiting.txt"); }, 60));
+    // Both engines hold at half their Job: 60 media seconds over the wall
+    // time, and the other 60 left.
+    ASSERT_TRUE(WaitUntil([this] { return Controls().paceText->text().contains("real time  about"); }, 30))
+        << Controls().paceText->text().toStdString();
+
+    ASSERT_TRUE(Window().Dispatch(1011));
+    ASSERT_TRUE(WaitForRunEnd(60));
+    // The run's end needs no time left.
+    EXPECT_TRUE(WaitUntil([this] { return Controls().paceText->text().isEmpty(); }, 10))
+        << Controls().paceText->text().toStdString();
 }
 
 TEST_F(ConvertTest, ClosingWhileTheRunWaitsOnAQuestionEndsWithoutDeadlock) {

@@ -48,6 +48,9 @@ bool WaitUntil(const std::function<bool()>& done, int seconds) {
 WindowTest::WindowTest(const fs::path& engine, const ui::DesktopLinks* desktop) : FakeEngineSetup(engine) {
     environment.Set("XDG_VIDEOS_DIR", output.Path().string());
     application_ = std::make_unique<app::ConverterApp>(home.Path().string(), home.Slash());
+    // One Job at a time, so the engine runs come in list order; a test of
+    // several at once says so.
+    application_->GetSettings().ConversionsAtOnce = 1;
     dialog_ = std::make_unique<ui::MainDialog>(
         *application_, desktop ? *desktop : ui::DesktopLinks{fakes.power, fakes.sleep, fakes.notifier});
     dialog_->show();

@@ -94,7 +94,8 @@ TEST(ProgramStartTest, FirstStartWritesTheSettingsAndHoldsTheLock) {
 
     ASSERT_TRUE(Eventually([&] { return FlockHeldOn(home / "zelvane.lock") || !program.Running(); }));
     ASSERT_TRUE(program.Running()) << "the program ended instead of showing its window";
-    EXPECT_EQ(ReadText(home / "zelvane5.ini"), "[GENERAL]\nOverWriteType=1\nOutputPath=" + videos + "\n");
+    EXPECT_EQ(ReadText(home / "zelvane5.ini"),
+              "[GENERAL]\nOverWriteType=1\nOutputPath=" + videos + "\nConversionsAtOnce=0\n");
     EXPECT_TRUE(program.Running());
 }
 

@@ -70,6 +70,30 @@ TEST_F(BatchProgramTest, CtrlCSigtermAndSighupStopTheRunAndTheEngine) {
     }
 }
 
+TEST_F(BatchProgramTest, CtrlCStopsBothEnginesOfARunOfTwoAtOnce) {
+    const std::string a = Source("a.avi", 60);
+    const std::string b = Source("b.avi", 60);
+    const std::string c = Source("c.avi", 60);
+    const fs::path slot2 = home / "slot-2";
+    fs::create_directories(slot2);
+    Script({"hold a.avi", "hold b.avi"});
+    fs::copy_file(home / "fake_engine_script.txt", slot2 / "fake_engine_script.txt");
+    testing_support::BackgroundProcess batch(
+        {program.string(), "--batch", "--jobs", "2", "--output-folder", output.Path().string(), a, b, c});
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!(fs::exists(home / "engine_waiting.txt") && fs::exists(slot2 / "engine_waiting.txt")) &&
+           std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(fs::exists(home / "engine_waiting.txt"));
+    ASSERT_TRUE(fs::exists(slot2 / "engine_waiting.txt"));
+    EXPECT_EQ(platform::ProcessIdsOf(enginePath.string()).size(), 2u);
+
+    ::kill(batch.Pid(), SIGINT);
+    EXPECT_EQ(batch.Wait(20s), 130);
+    EXPECT_FALSE(platform::IsProcessRunning(enginePath.string()));
+    EXPECT_FALSE(fs::exists(output / "c.mp4"));
+}
+
 // However the converter ends, even by SIGKILL, its engine does not go on
 // converting on its own.
 TEST_F(BatchProgramTest, AKilledConverterLeavesNoEngineBehind) {

@@ -120,11 +120,6 @@ void ConverterSession::SetConversionsAtOnce(int count) {
     saveSettings_();
 }
 
-void ConverterSession::SetOutputFileName(int row, std::string_view name) {
-    if (!jobs_.IsValidIndex(row)) return;
-    model::GiveOutputPath(jobs_, row, model::OutputPathNamed(jobs_.At(row), name));
-}
-
 std::optional<std::string> ConverterSession::SetOutputFileName(int row, std::string_view name) {
     if (!jobs_.IsValidIndex(row)) return std::nullopt;
     if (std::optional<std::string> problem = model::OutputFileNameProblem(jobs_.At(row), name)) return problem;

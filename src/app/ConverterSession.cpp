@@ -116,6 +116,10 @@ void ConverterSession::Convert(model::CommandHost& host) {
         host.ShowMessage(engine::texts::kEngineBusy);
         return;
     }
+    if (jobs_.Count() == 0) {
+        host.ShowMessage(engine::texts::kNothingToConvert);
+        return;
+    }
     if (CurrentRunState() == model::RunState::Playing) player_.StopPlayback();
     runner_.Convert();
 }

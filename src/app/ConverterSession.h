@@ -100,7 +100,7 @@ public:
     void SetOutputFileName(int row, std::string_view name);
 
     // Converting. Convert stops a preview that plays, then starts a run,
-    // or tells the user an engine is busy. Stop ends the run's engine and
+    // or tells the user an engine is busy, or that the list is empty. Stop ends the run's engine and
     // returns once it has gone; WaitForRunEnd once the run's last event is out.
     void Convert(model::CommandHost& host);
     void StopConverting() { runner_.Stop(); }

@@ -31,13 +31,8 @@ struct RunContext {
 // only when it is whole: when the asked length is unknown, the file cannot
 // be measured, or its measured length reaches the asked one
 // (IsWholeLength); a shorter one, left by a run that was cut short, is
-// converted again. Ending the run is the caller's.
+// converted again, and the Job's result notes it. A Job that is not written
+// is announced as JobSkipped with the reason. Ending the run is the caller's.
 RunSummary RunBatch(RunContext& context);
-
-// "Complete!", followed, when a Job did not complete, by a blank line and a
-// line for each such Job: its source path, then why it failed, what is wrong
-// with its output, or how much of it was converted before Stop (the
-// converter's or another program's) or a signal cut it short.
-std::string EndOfRunText(const model::JobList& jobs, const RunSummary& summary);
 
 }  // namespace engine

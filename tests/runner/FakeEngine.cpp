@@ -270,7 +270,7 @@ int Convert(const Arguments& args, const std::string& folder) {
         return 3;
     }
     if (verb == "die") {
-        WriteOutput(output + ".part", length / 2, *media);
+        WriteOutput(output + ".Abc123.part", length / 2, *media);   // a partial name, as the engine makes them
         std::raise(SIGKILL);
     }
     if (verb == "deaf") std::this_thread::sleep_for(1min);

@@ -74,6 +74,7 @@ void BatchRunner::PublishProgress() {
     const RunProgress figures =
         ComputeProgress(current, jobs_.Count(), jobs_.At(current - 1), clockExchange_.ReadProgress());
     if (figures.jobPercent || figures.runPercent) events_.Publish(figures);
+    if (figures.jobPercent) events_.Publish(JobProgress{current - 1, *figures.jobPercent});
 }
 
 void BatchRunner::Stop() {

@@ -85,6 +85,14 @@ bool EveryJobComplete(const model::JobList& jobs, const RunSummary& summary) {
 
 }  // namespace
 
+std::string JobEndReason(const JobResult& result) {
+    const bool cutShort = result.end == JobEnd::Stopped || result.end == JobEnd::StoppedElsewhere ||
+                          result.end == JobEnd::CutShort;
+    std::string line = cutShort ? EndLine(result) : result.reason;
+    if (!result.note.empty()) line += (line.empty() ? "" : "; ") + result.note;
+    return line;
+}
+
 std::string EndOfRunText(const model::JobList& jobs, const RunSummary& summary) {
     if (jobs.Count() == 0) return texts::kNothingToConvert;
     std::vector<std::pair<int, std::string>> lines;

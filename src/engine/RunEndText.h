@@ -20,4 +20,11 @@ namespace engine {
 // beside converting it. "Nothing to convert" for an empty list.
 std::string EndOfRunText(const model::JobList& jobs, const RunSummary& summary);
 
+// What that text says of one Job beside its path, without the word for its
+// end where the end is said by a word of its own: the reason of a failed or
+// flawed Job, the amount and the kept file of one cut short ("stopped at
+// 42% (25 of 60 s); ..."), the note of a complete one; empty when there is
+// nothing to say.
+std::string JobEndReason(const JobResult& result);
+
 }  // namespace engine

@@ -23,6 +23,14 @@ inline constexpr char kRewroteShort[] = "existing file was shorter than asked, c
 // %s is the Job's output path; the inner quotes belong to the text.
 inline constexpr char kOverwriteQuestion[] = "File \"%s\" already exists.Overwrite?";
 inline constexpr char kOverwriteCaption[] = "Warning";
+// A row's state, at the start of its tooltip.
+inline constexpr char kRowWaiting[] = "Waiting";
+inline constexpr char kRowConverting[] = "Converting";
+inline constexpr char kRowConverted[] = "Converted";
+inline constexpr char kRowFlawed[] = "Converted with a problem";
+inline constexpr char kRowFailed[] = "Failed";
+inline constexpr char kRowStopped[] = "Stopped";
+inline constexpr char kRowSkipped[] = "Skipped";
 // Beside a Job's source path below the counts; %s is the reason, or how much
 // was converted ("42% (25 of 60 s)").
 inline constexpr char kJobFailed[] = "failed: %s";

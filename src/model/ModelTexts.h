@@ -16,6 +16,17 @@ inline constexpr char kProfileFormatRefused[] =
 // Shown after saving a project and after saving a profile alike.
 inline constexpr char kSaved[] = "Project saved!";
 
+// The box after adding files, when some could not be added: the count
+// (kLeftOutOne for one file), then each file's name with its reason.
+inline constexpr char kLeftOutOne[] = "1 file could not be added: ";
+inline constexpr char kLeftOutMany[] = " files could not be added: ";
+inline constexpr char kBecause[] = ", because ";
+inline constexpr char kMissing[] = "it does not exist";
+inline constexpr char kNotAFile[] = "it is not a file";
+inline constexpr char kUnreadable[] = "it cannot be read";
+inline constexpr char kNotIdentified[] = "it is not a video or audio file the converter can read";
+inline constexpr char kNoFreeName[] = "no free output file name could be made for it";
+
 // The entries of the profile box, by profileIndex; the last one exists only
 // after a profile file was loaded.
 inline constexpr std::array<const char*, 5> kProfileBoxEntries = {

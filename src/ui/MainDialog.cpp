@@ -25,6 +25,7 @@
 #include "controls/SkinBitmaps.h"
 #include "controls/SkinMenu.h"
 #include "engine/ExchangeIdentifier.h"
+#include "model/LeftOutFiles.h"
 #include "model/ModelTexts.h"
 #include "platform/InstallLayout.h"
 #include "platform/MessageBox.h"
@@ -38,6 +39,7 @@
 #include "ui/MakerInfo.h"
 #include "ui/MenuTables.h"
 #include "ui/OutputNameDialog.h"
+#include "ui/RunStateDelegate.h"
 #include "ui/OverwriteDialog.h"
 #include "ui/VideoInfoDialog.h"
 #include "ui/UiThread.h"
@@ -105,6 +107,14 @@ void MainDialog::WireControls() {
     connect(controls_.outputFolderBox, &QLineEdit::textChanged, this, &MainDialog::OutputFolderEdited);
     connect(controls_.profileBox, &QComboBox::currentIndexChanged, this, &MainDialog::ProfileChosen);
     connect(controls_.fileList, &FileListView::FilesDropped, this, &MainDialog::AddFilesFromOutside);
+    controls_.fileList->setItemDelegateForColumn(FileListModel::kIdColumn,
+                                                 new RunStateDelegate(runRows_, controls_.fileList));
+    // A run's row states belong to its rows: once the list's rows change,
+    // they would show against other Jobs.
+    const QAbstractItemModel* rows = controls_.fileListModel.get();
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(rows, changed, this, [this] { runRows_.Clear(); });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { runRows_.Clear(); });
     for (auto clicked : {&FileListView::RowClicked, &FileListView::RowRightClicked})
         connect(controls_.fileList, clicked, this, [this](int row) { panelView_.Commands().RefreshFromJob(row); });
     connect(controls_.fileList, &FileListView::RowDoubleClicked, this, [this] {
@@ -239,9 +249,10 @@ void MainDialog::AddFiles() {
                                                 [this](const std::string& text) { ShowMessage(text); });
     IdentifyProgress identifier(engineIdentifier, *this);
     pendingProgress_ = &identifier;
-    session_.AddFiles(*this, identifier);
+    const model::AddedFiles added = session_.AddFiles(*this, identifier);
     panelView_.Commands().CheckAllJobs();
     pendingProgress_ = nullptr;
+    if (const std::optional<std::string> leftOut = model::LeftOutText(added)) ShowMessage(*leftOut);
     if (!droppedMeanwhile_.isEmpty()) AddFilesFromOutside(std::exchange(droppedMeanwhile_, {}));
 }
 

@@ -18,6 +18,7 @@
 #include "ui/IdentifyProgress.h"
 #include "ui/MainDialog.h"
 #include "ui/PlayerWindow.h"
+#include "ui/RunEndBox.h"
 
 namespace ui {
 
@@ -59,8 +60,10 @@ std::optional<model::DvdSelection> MainDialog::ChooseDvdTitle() {
 // ---- the run's events ----
 
 void MainDialog::ShowRunEvent(const engine::RunEvent& event) {
+    runRows_.Apply(event);
+    controls_.fileList->viewport()->update();
     std::visit(platform::Overloaded{
-                   [](const engine::RunStarted&) {},
+                   [this](const engine::RunStarted&) { EmptyBars(); },
                    [this](const engine::JobStarted& started) { controls_.fileList->SelectRow(started.index); },
                    [this](const engine::RunProgress& progress) {
                        if (progress.runPercent) controls_.runProgress->setValue(*progress.runPercent);
@@ -87,7 +90,17 @@ void MainDialog::ShowRunEnd(const engine::RunEnded& ended) {
         session_.PowerOff();
         return;
     }
-    ShowMessage(ended.message);
+    if (ended.summary.refused) {
+        ShowMessage(ended.message);
+        return;
+    }
+    ShowRunEndBox(ended.message, session_.OutputFolder());
+    EmptyBars();
+}
+
+void MainDialog::EmptyBars() {
+    controls_.jobProgress->setValue(0);
+    controls_.runProgress->setValue(0);
 }
 
 // ---- the preview's events ----

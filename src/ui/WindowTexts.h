@@ -9,5 +9,9 @@ inline constexpr char kExitCaption[] = "Calvendo";
 inline constexpr char kOutputFolderTooLong[] =
     "The output folder's path is too long: at most 255 characters are kept. The output folder is unchanged.";
 inline constexpr char kHelpMissing[] = "The help page could not be opened.";
+// The end-of-run box's second button, and what it says when the desktop
+// opens no folder; %1 is the folder.
+inline constexpr char kOpenOutputFolder[] = "Open Output Folder";
+inline constexpr char kOutputFolderNotOpened[] = "The output folder could not be opened: %1";
 
 }  // namespace ui::texts

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include "FileText.h"
 #include "WindowFixture.h"
 #include "controls/GradientProgressBar.h"
+#include "ui/FileListModel.h"
 #include "ui/FileListView.h"
 
 namespace {
@@ -26,31 +29,79 @@ QMessageBox::StandardButton AlwaysOk(const QString&) { return QMessageBox::Ok; }
 class ConvertTest : public window_testing::WindowTest {
 protected:
     bool EngineWaiting() const { return fs::exists(home / "engine_waiting.txt"); }
+
+    // The tooltip the list shows over the ID cell of `row`.
+    QString IdCellTooltip(int row) {
+        ui::FileListView& list = *Controls().fileList;
+        const QPoint place = list.visualRect(list.model()->index(row, ui::FileListModel::kIdColumn)).center();
+        QHelpEvent help(QEvent::ToolTip, place, list.viewport()->mapToGlobal(place));
+        QApplication::sendEvent(list.viewport(), &help);
+        return QToolTip::text();
+    }
 };
 
-TEST_F(ConvertTest, ARunEndsCompleteWithFullBarsAndListsTheFailedJob) {
+TEST_F(ConvertTest, ARunWithAFailureEndsWithCountsAndTheBarsAreEmptyBeforeAndAfter) {
     BoxAnswerer boxes(AlwaysOk);
     const std::string good = Source("good.avi", 4), bad = Source("bad.avi", 4), other = Source("other.avi", 2);
     ASSERT_EQ(Add({good, bad, other}), 3);
     Script({"fail bad.avi"});
-    Controls().jobProgress->setValue(0);
-    Controls().runProgress->setValue(0);
+    EXPECT_EQ(Controls().jobProgress->value(), 0);
+    EXPECT_EQ(Controls().runProgress->value(), 0);
 
     ASSERT_TRUE(Window().Dispatch(1010));
-    ASSERT_TRUE(WaitUntil([&] { return !boxes.StartingWith("Complete!").isEmpty(); }, 120));
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.StartingWith("Finished: ").isEmpty(); }, 120));
     ASSERT_TRUE(WaitForRunEnd());
+    QApplication::processEvents();
 
-    const QString end = boxes.StartingWith("Complete!");
-    EXPECT_TRUE(end.contains(QString::fromStdString(bad))) << end.toStdString();
-    EXPECT_TRUE(end.contains("failed")) << end.toStdString();
+    const QString end = boxes.StartingWith("Finished: ");
+    EXPECT_TRUE(end.startsWith("Finished: 2 converted, 1 failed\n\n")) << end.toStdString();
+    EXPECT_TRUE(end.contains(QString::fromStdString(bad) + ": failed")) << end.toStdString();
     EXPECT_FALSE(end.contains(QString::fromStdString(good))) << end.toStdString();
     EXPECT_FALSE(end.contains(QString::fromStdString(other))) << end.toStdString();
-    EXPECT_EQ(Controls().jobProgress->value(), 100);
-    EXPECT_EQ(Controls().runProgress->value(), 100);
+    EXPECT_TRUE(boxes.StartingWith("Complete!").isEmpty());
+    // The end box was closed: both bars are empty again.
+    EXPECT_EQ(Controls().jobProgress->value(), 0);
+    EXPECT_EQ(Controls().runProgress->value(), 0);
     EXPECT_TRUE(fs::exists(output / "good.mp4"));
     EXPECT_TRUE(fs::exists(output / "other.mp4"));
     EXPECT_FALSE(fs::exists(output / "bad.mp4"));
     EXPECT_EQ(power.requests, 0);
+}
+
+TEST_F(ConvertTest, AnEmptyListIsNotConverted) {
+    BoxAnswerer boxes(AlwaysOk);
+    ASSERT_TRUE(Window().Dispatch(1010));
+    EXPECT_EQ(boxes.Texts(), QStringList{"Nothing to convert"});
+    EXPECT_FALSE(Window().Session().Converting());
+    EXPECT_TRUE(EngineRuns().empty());
+}
+
+TEST_F(ConvertTest, EachRowShowsItsStateWithTheReasonAsItsTooltip) {
+    BoxAnswerer boxes(AlwaysOk);
+    const std::string held = Source("held.avi", 30);
+    ASSERT_EQ(Add({Source("done.avi", 2), Source("bad.avi", 2), held, Source("later.avi", 2)}), 4);
+    Script({"fail bad.avi", "hold held.avi"});
+    ASSERT_TRUE(Window().Dispatch(1010));
+    ASSERT_TRUE(WaitUntil([this] { return EngineWaiting(); }, 60));
+    QApplication::processEvents();
+
+    const auto state = [this](int row) { return Window().RunRowStates().Describe(row); };
+    EXPECT_EQ(state(0), "Converted");
+    EXPECT_EQ(state(1), "Failed: has neither the picture nor the sound the output needs");
+    EXPECT_TRUE(state(2).starts_with("Converting: ")) << state(2);
+    EXPECT_EQ(state(3), "Waiting");
+    // The ID cell's tooltip says it; the other columns keep their texts.
+    EXPECT_EQ(IdCellTooltip(1), QString::fromStdString(state(1)));
+    EXPECT_EQ(Cell(1, ui::FileListModel::kIdColumn), "2");
+
+    Window().Dispatch(1011);   // Stop
+    ASSERT_TRUE(WaitForRunEnd());
+    QApplication::processEvents();
+    EXPECT_TRUE(state(2).rfind("Stopped at ", 0) == 0) << state(2);
+    EXPECT_NE(state(2).find("held (incomplete).mp4"), std::string::npos) << state(2);
+    EXPECT_EQ(state(3), "");
+    EXPECT_TRUE(fs::exists(output / "held (incomplete).mp4"));
+    EXPECT_FALSE(fs::exists(output / "held.mp4"));
 }
 
 TEST_F(ConvertTest, TheShutdownBoxPowersOffThroughTheControlAtTheEnd) {

@@ -1,5 +1,5 @@
-// Draws the state of each row's Job in its ID cell: a mark in the state's
-// colour behind the number, filled to the percent while the Job converts,
+// Draws the state of each row's Job in its ID cell: a bar in the state's
+// colour beside the number, filled to the percent while the Job converts,
 // and the state with its reason as the cell's tooltip. The states come from
 // a run-row table the window feeds with the run's events.
 #pragma once

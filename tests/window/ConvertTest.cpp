@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -104,6 +108,39 @@ TEST_F(ConvertTest, EachRowShowsItsStateWithTheReasonAsItsTooltip) {
     EXPECT_FALSE(fs::exists(output / "held.mp4"));
 }
 
+// Stands in for the desktop's file manager: keeps the addresses it is asked
+// to open.
+class FolderOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ConvertTest, TheEndBoxOpensTheOutputFolderThroughTheDesktop) {
+    FolderOpener opener;
+    QDesktopServices::setUrlHandler("file", &opener, "Open");
+    // Clicks the end box's second button.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Open Output Folder") button->click();
+        }
+    });
+    poll.start(5);
+    ASSERT_EQ(Add({Source("a.avi", 1)}), 1);
+    ASSERT_TRUE(Window().Dispatch(1010));
+    ASSERT_TRUE(WaitUntil([&] { return !opener.opened.isEmpty(); }, 120));
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(Window().OutputFolder()))});
+}
+
 TEST_F(ConvertTest, TheShutdownBoxPowersOffThroughTheControlAtTheEnd) {
     BoxAnswerer boxes(AlwaysOk);
     ASSERT_EQ(Add({Source("a.avi", 1)}), 1);
@@ -176,3 +213,5 @@ TEST_F(ConvertTest, DestroyingTheWindowWhileTheRunWaitsOnAQuestionAnswersItAtOnc
 }
 
 }  // namespace
+
+#include "ConvertTest.moc"

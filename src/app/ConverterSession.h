@@ -100,8 +100,9 @@ public:
     void SetOutputFileName(int row, std::string_view name);
 
     // Converting. Convert stops a preview that plays, then starts a run,
-    // or tells the user an engine is busy, or that the list is empty. Stop ends the run's engine and
-    // returns once it has gone; WaitForRunEnd once the run's last event is out.
+    // or tells the user an engine is busy, or that the list is empty (no
+    // run, no end-of-run events). Stop ends the run's engine and returns
+    // once it has gone; WaitForRunEnd once the run's last event is out.
     void Convert(model::CommandHost& host);
     void StopConverting() { runner_.Stop(); }
     void WaitForRunEnd() { runner_.WaitForEnd(); }

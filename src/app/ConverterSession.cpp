@@ -141,6 +141,10 @@ bool ConverterSession::Convert(model::CommandHost& host) {
         host.ShowMessage(*marked);
         return false;
     }
+    if (jobs_.Count() == 0) {
+        host.ShowMessage(engine::texts::kNothingToConvert);
+        return false;
+    }
     if (CurrentRunState() == model::RunState::Playing) player_.StopPlayback();
     runner_.Convert();
     return true;

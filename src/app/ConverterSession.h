@@ -109,9 +109,11 @@ public:
     std::string OutputFileName(int row) const;
 
     // Converting. Convert stops a preview that plays, then starts a run;
-    // it tells the user instead when an engine is busy, or names the first
-    // Job with a marked value (model::MarkedValueRefusal), and returns false. Stop ends the run's engine and
-    // returns once it has gone; WaitForRunEnd once the run's last event is out.
+    // it tells the user instead when an engine is busy, that the list is
+    // empty (no run, no end-of-run events), or names the first Job with a
+    // marked value (model::MarkedValueRefusal), and returns false. Stop ends
+    // the run's engine and returns once it has gone; WaitForRunEnd once the
+    // run's last event is out.
     bool Convert(model::CommandHost& host);
     void StopConverting() { runner_.Stop(); }
     void WaitForRunEnd() { runner_.WaitForEnd(); }

@@ -2,6 +2,7 @@
 
 #include "engine/EngineStop.h"
 #include "engine/ProgressUpdate.h"
+#include "engine/RunEndText.h"
 #include "engine/RunTexts.h"
 #include "platform/Paths.h"
 

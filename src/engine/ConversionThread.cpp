@@ -1,7 +1,6 @@
 #include "engine/ConversionThread.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -45,14 +44,25 @@ bool AskOverwrite(RunContext& context, int index, const std::string& path) {
     }
 }
 
-// True when the file at `path` (the output of Job `index`, or a piece of it
-// when it is split) is to be written.
-bool PassesOverwriteRule(RunContext& context, int index, const std::string& path, double askedSeconds) {
+// What the overwrite rule says of one file, and why it is kept when it is.
+struct OverwriteVerdict {
+    bool write = true;
+    bool rewritesShort = false;   // an existing file shorter than asked is written again
+    const char* keptBecause = nullptr;
+};
+
+// The verdict on the file at `path` (the output of Job `index`, or a piece
+// of it when it is split).
+OverwriteVerdict JudgeExistingOutput(RunContext& context, int index, const std::string& path, double askedSeconds) {
     const int rule = context.settings.OverWriteType;
-    if (rule != model::AskBeforeOverwrite && rule != model::SkipExisting) return true;
-    if (!platform::FileExists(path)) return true;
-    if (rule == model::SkipExisting) return !IsWholeOutput(context, path, askedSeconds);
-    return AskOverwrite(context, index, path);
+    if (rule != model::AskBeforeOverwrite && rule != model::SkipExisting) return {};
+    if (!platform::FileExists(path)) return {};
+    if (rule == model::SkipExisting) {
+        if (IsWholeOutput(context, path, askedSeconds)) return {false, false, texts::kSkippedExisting};
+        return {true, true, nullptr};
+    }
+    if (AskOverwrite(context, index, path)) return {};
+    return {false, false, texts::kSkippedKept};
 }
 
 void Record(RunSummary& summary, int index, JobResult result) {
@@ -72,9 +82,9 @@ void Record(RunSummary& summary, int index, JobResult result) {
 class SummaryDesk {
 public:
     explicit SummaryDesk(RunSummary& summary) : summary_(summary) {}
-    void Skipped(int index) {
+    void Skipped(JobSkipped skipped) {
         std::lock_guard lock(mutex_);
-        summary_.skippedJobs.push_back(index);
+        summary_.skippedJobs.push_back(std::move(skipped));
     }
     void Ended(int index, JobResult result) {
         std::lock_guard lock(mutex_);
@@ -104,21 +114,30 @@ void ConvertInSlot(RunContext& context, SummaryDesk& desk) {
         const model::Job& job = context.jobs.At(i);
         // A split Job never writes its output path: the rule applies to each
         // of its pieces instead.
-        const bool split = IsSplitJob(job);
-        if (!split && !PassesOverwriteRule(context, i, job.outputPath, SpanSeconds(job))) {
-            desk.Skipped(i);
-            context.board.Finish(i, 0.0);
-            continue;
+        bool rewritesShort = false;
+        if (!IsSplitJob(job)) {
+            const OverwriteVerdict verdict = JudgeExistingOutput(context, i, job.outputPath, SpanSeconds(job));
+            if (!verdict.write) {
+                const JobSkipped skipped{i, verdict.keptBecause};
+                context.events.Publish(skipped);
+                desk.Skipped(skipped);
+                context.board.Finish(i, 0.0);
+                continue;
+            }
+            rewritesShort = verdict.rewritesShort;
         }
         context.events.Publish(JobStarted{i});
         context.board.Start(i, context.exchange.Folder());
         state.currentJob = i + 1;
         if (state.stopFlag == 1) return;
-        const PieceRule pieceRule = [&context, i](const std::string& path, double askedSeconds) {
-            return PassesOverwriteRule(context, i, path, askedSeconds);
+        const PieceRule pieceRule = [&context, i, &rewritesShort](const std::string& path, double askedSeconds) {
+            const OverwriteVerdict verdict = JudgeExistingOutput(context, i, path, askedSeconds);
+            rewritesShort = rewritesShort || verdict.rewritesShort;
+            return verdict.write;
         };
         JobResult result =
             ConvertJob(job, {context.jobs, context.exchange, state.stopFlag, pieceRule, EngineThreads(context.board)});
+        if (rewritesShort) result.note = texts::kRewroteShort;
         context.events.Publish(JobEnded{i, result});
         context.board.Finish(i, result.convertedSeconds);
         desk.Ended(i, std::move(result));
@@ -170,39 +189,13 @@ void ConvertInSlots(RunContext& context, SummaryDesk& desk) {
 }
 
 void SortSummary(RunSummary& summary) {
-    for (std::vector<int>* list : {&summary.convertedJobs, &summary.failedJobs, &summary.cutShortJobs,
-                                   &summary.flawedJobs, &summary.skippedJobs})
+    for (std::vector<int>* list :
+         {&summary.convertedJobs, &summary.failedJobs, &summary.cutShortJobs, &summary.flawedJobs})
         std::sort(list->begin(), list->end());
+    std::sort(summary.skippedJobs.begin(), summary.skippedJobs.end(),
+              [](const JobSkipped& a, const JobSkipped& b) { return a.index < b.index; });
     std::stable_sort(summary.reports.begin(), summary.reports.end(),
                      [](const JobReport& a, const JobReport& b) { return a.index < b.index; });
-}
-
-std::string WholeSeconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f", std::max(0.0, seconds));
-    return text;
-}
-
-// "42% (25 of 60 s)", or "25 s" when the span is unknown.
-std::string ConvertedAmount(const JobResult& result) {
-    if (result.spanSeconds <= 0.0) return WholeSeconds(result.convertedSeconds) + " s";
-    const double share = std::clamp(result.convertedSeconds / result.spanSeconds, 0.0, 1.0);
-    return std::to_string(static_cast<int>(100.0 * share)) + "% (" +
-           WholeSeconds(share * result.spanSeconds) + " of " + WholeSeconds(result.spanSeconds) + " s)";
-}
-
-std::string ReportLine(const JobResult& result) {
-    switch (result.end) {
-        case JobEnd::Complete: break;
-        case JobEnd::Failed:
-        case JobEnd::EngineDied: return FillPlaceholders(texts::kJobFailed, {result.reason});
-        case JobEnd::Stopped: return FillPlaceholders(texts::kJobStopped, {ConvertedAmount(result)});
-        case JobEnd::StoppedElsewhere:
-            return FillPlaceholders(texts::kJobStoppedElsewhere, {ConvertedAmount(result)});
-        case JobEnd::CutShort: return FillPlaceholders(texts::kJobCutShort, {ConvertedAmount(result)});
-        case JobEnd::Flawed: return FillPlaceholders(texts::kJobFlawed, {result.reason});
-    }
-    return {};
 }
 
 }  // namespace
@@ -236,18 +229,6 @@ RunSummary RunBatch(RunContext& context) {
     summary.stopped = context.state.stopFlag == 1;
     context.state.currentJob = 0;
     return summary;
-}
-
-std::string EndOfRunText(const model::JobList& jobs, const RunSummary& summary) {
-    std::string text = texts::kComplete;
-    bool first = true;
-    for (const JobReport& report : summary.reports) {
-        if (report.result.end == JobEnd::Complete) continue;
-        if (first) text += '\n';
-        first = false;
-        text += '\n' + jobs.At(report.index).sourcePath + ": " + ReportLine(report.result);
-    }
-    return text;
 }
 
 }  // namespace engine

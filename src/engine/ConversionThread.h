@@ -48,18 +48,15 @@ std::string SlotExchangeFolder(int slot);
 // free; a split Job's pieces are converted in order in one slot; a disc is
 // read by one slot at a time; the overwrite question is asked one at a time
 // while the other slots go on. The automatic count starts with one slot and
-// adds one while the engines leave processors idle (SlotGrowth.h). The overwrite rule looks at a Job's output, or at
+// adds one while the engines leave processors idle (SlotGrowth.h).
+// The overwrite rule looks at a Job's output, or at
 // each piece of a split Job. Under the skip rule an existing file is kept
 // only when it is whole: when the asked length is unknown, the file cannot
 // be measured, or its measured length reaches the asked one
 // (IsWholeLength); a shorter one, left by a run that was cut short, is
-// converted again. Ending the run is the caller's.
+// converted again, and the Job's result notes it. A Job that is not written
+// is announced as JobSkipped with the reason. Ending the run is the caller's.
 RunSummary RunBatch(RunContext& context);
 
-// "Complete!", followed, when a Job did not complete, by a blank line and a
-// line for each such Job: its source path, then why it failed, what is wrong
-// with its output, or how much of it was converted before Stop (the
-// converter's or another program's) or a signal cut it short.
-std::string EndOfRunText(const model::JobList& jobs, const RunSummary& summary);
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/ConversionPieces.h"
 #include "engine/EngineMessages.h"
 #include "engine/Identify.h"
+#include "engine/IncompleteOutput.h"
 #include "engine/JobRefusal.h"
 #include "model/OutputNames.h"
 #include "platform/FileOps.h"
@@ -53,6 +54,20 @@ void RemovePartialFiles(const std::string& outputPath) {
             platform::DeleteFileUntilGone(entry.path().string());
     }
 }
+
+// What is at a path, to tell afterwards whether an engine wrote there: a
+// new file (the engine renames its partial file onto the name) or new
+// contents.
+struct FileMark {
+    std::optional<platform::FileIdentity> identity;
+    std::filesystem::file_time_type written{};
+
+    static FileMark Of(const std::string& path) {
+        std::error_code error;
+        return {platform::IdentityOf(path), std::filesystem::last_write_time(path, error)};
+    }
+    bool operator==(const FileMark&) const = default;
+};
 
 enum class PieceEnd {
     Done,          // converted
@@ -109,6 +124,7 @@ private:
         if (platform::SameFile(piece.outputPath, job_.sourcePath)) return Fail(kOutputIsSource);
         // The last position of the previous run must not show as this one's.
         platform::DeleteFileUntilGone(exchange_.ProgressPath());
+        const FileMark before = FileMark::Of(piece.outputPath);
         platform::ProcessOutcome outcome;
         const bool started = RunEngine(BuildConversionCommand(job_, piece, exchange_.Folder(), threads_), outcome);
         NoteConvertedPosition();
@@ -117,9 +133,11 @@ private:
             RemovePartialFiles(piece.outputPath);
             return Stopped() ? End(JobEnd::Stopped) : End(JobEnd::EngineDied, kEngineDied);
         }
-        if (Stopped()) return End(JobEnd::Stopped);
-        if (outcome.exitStatus == contract::kExitCutShort) return End(JobEnd::CutShort);
-        if (stoppedElsewhere_ || exchange_.ReadCommand() == exchange::Stop) return End(JobEnd::StoppedElsewhere);
+        if (Stopped()) return EndIncomplete(JobEnd::Stopped, piece.outputPath, before);
+        if (outcome.exitStatus == contract::kExitCutShort)
+            return EndIncomplete(JobEnd::CutShort, piece.outputPath, before);
+        if (stoppedElsewhere_ || exchange_.ReadCommand() == exchange::Stop)
+            return EndIncomplete(JobEnd::StoppedElsewhere, piece.outputPath, before);
         if (outcome.exitStatus != contract::kExitDone) {
             const contract::FailureKind kind =
                 contract::FailureOfExitStatus(outcome.exitStatus).value_or(contract::FailureKind::Other);
@@ -129,6 +147,14 @@ private:
         }
         if (!platform::FileExists(piece.outputPath)) return Fail(kNoOutput);
         return PieceEnd::Done;
+    }
+
+    // Ends a Job whose engine was cut short. What it wrote at `path` (`before`
+    // marks what was there when it started) is kept under an incomplete name.
+    PieceEnd EndIncomplete(JobEnd end, const std::string& path, const FileMark& before) {
+        const FileMark after = FileMark::Of(path);
+        if (after.identity && after != before) result_.keptAs = KeepAsIncomplete(path, jobs_).value_or(path);
+        return End(end);
     }
 
     // Runs the engine to its end, waiting on a helper thread (which started

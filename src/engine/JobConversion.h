@@ -41,7 +41,9 @@ struct JobConversionContext {
 // the video that was asked for, makes the Job Flawed. A whole Job's length
 // is the engine's last reported position. A Stop that another program wrote
 // into vctrl.dat ends it as StoppedElsewhere; a Pause that another program
-// wrote is undone at once.
+// wrote is undone at once. What an engine cut short (by Stop, a signal or
+// another program's Stop) wrote is kept as "NAME (incomplete).EXT"
+// (IncompleteOutput.h), in the result's keptAs.
 JobResult ConvertJob(const model::Job& job, const JobConversionContext& context);
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct JobResult {
     std::string reason;             // why it failed or what is wrong with it, in the user's words
     double convertedSeconds = 0.0;  // of the span, from the last position the engine reported
     double spanSeconds = 0.0;       // the clip's length or the source's duration; 0 when unknown
+    std::string note;               // what the run did besides converting it, in the user's words
+    std::string keptAs;             // where the output of a Job cut short was kept, when it wrote one
 };
 
 // The Job's span in seconds: the clip's length for a clip Job, else the

@@ -24,6 +24,12 @@ struct JobReport {
     JobResult result;
 };
 
+// The Job of row `index` is not converted, and why ("already exists").
+struct JobSkipped {
+    int index;
+    std::string reason;
+};
+
 // How a run went.
 struct RunSummary {
     bool refused = false;           // an engine already ran: nothing was done
@@ -32,7 +38,7 @@ struct RunSummary {
     std::vector<int> failedJobs;    // failed, or their engine ended abnormally
     std::vector<int> cutShortJobs;  // ended early by Stop or a signal; what was written is kept
     std::vector<int> flawedJobs;    // converted with a problem (short, or without its video); kept
-    std::vector<int> skippedJobs;   // by the overwrite rule
+    std::vector<JobSkipped> skippedJobs;   // by the overwrite rule, in list order
     std::vector<JobReport> reports; // every Job converted or tried, in list order
 
     // Every Job the run was to convert is complete (skipped ones aside).
@@ -72,12 +78,6 @@ struct JobProgress {
     double framesPerSecond = 0.0;
 
     bool operator==(const JobProgress&) const = default;
-};
-
-// The Job of row `index` is not converted, and why ("already exists").
-struct JobSkipped {
-    int index;
-    std::string reason;
 };
 
 // Whether an existing output may be replaced; the run waits for the answer.

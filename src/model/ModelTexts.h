@@ -25,6 +25,17 @@ inline constexpr char kNameIsAFolder[] = "\".\" and \"..\" name folders, not fil
 inline constexpr char kNameHoldsNul[] = "A file name cannot hold a NUL character.";
 inline constexpr char kNameTooLong[] = "The file name is too long: at most 255 bytes with its extension.";
 
+// The box after adding files, when some could not be added: the count
+// (kLeftOutOne for one file), then each file's name with its reason.
+inline constexpr char kLeftOutOne[] = "1 file could not be added: ";
+inline constexpr char kLeftOutMany[] = " files could not be added: ";
+inline constexpr char kBecause[] = ", because ";
+inline constexpr char kMissing[] = "it does not exist";
+inline constexpr char kNotAFile[] = "it is not a file";
+inline constexpr char kUnreadable[] = "it cannot be read";
+inline constexpr char kNotIdentified[] = "it is not a video or audio file the converter can read";
+inline constexpr char kNoFreeName[] = "no free output file name could be made for it";
+
 // The entries of the profile box, by profileIndex; the last one exists only
 // after a profile file was loaded.
 inline constexpr std::array<const char*, 7> kProfileBoxEntries = {

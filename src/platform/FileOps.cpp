@@ -71,4 +71,14 @@ std::size_t LongestFileName(const std::string& folder) {
     return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
 }
 
+RenameOutcome RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return RenameOutcome::Renamed;
+    if (errno == EEXIST) return RenameOutcome::TargetExists;
+    if (errno != EINVAL && errno != ENOSYS) return RenameOutcome::Failed;
+    // A file system without the flag: a hard link fails on an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? RenameOutcome::TargetExists : RenameOutcome::Failed;
+    ::unlink(from.c_str());
+    return RenameOutcome::Renamed;
+}
+
 }  // namespace platform

@@ -15,4 +15,11 @@ bool WriteFileAtomically(const std::string& path, const void* data, std::size_t 
 // The longest file name `folder` takes, in bytes ("" is the current folder).
 std::size_t LongestFileName(const std::string& folder);
 
+// How a rename that must not replace anything ended.
+enum class RenameOutcome { Renamed, TargetExists, Failed };
+
+// Renames `from` to `to` unless something already has the name `to`; never
+// replaces it, even when another process makes it meanwhile.
+RenameOutcome RenameWithoutReplacing(const std::string& from, const std::string& to);
+
 }  // namespace platform

@@ -49,6 +49,9 @@ bool EndsWithSeparator(std::string_view path);
 
 bool FileExists(const std::string& path);
 
+// True when this process may read the file at the path.
+bool IsReadable(const std::string& path);
+
 // True when the path leads (through links) to a regular file: not a folder,
 // a FIFO or a device, whose reading could block for ever.
 bool IsRegularFile(const std::string& path);

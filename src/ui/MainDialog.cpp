@@ -28,6 +28,7 @@
 #include "controls/SkinBitmaps.h"
 #include "controls/SkinMenu.h"
 #include "engine/ExchangeIdentifier.h"
+#include "model/LeftOutFiles.h"
 #include "model/ModelTexts.h"
 #include "model/OutputPaths.h"
 #include "platform/InstallLayout.h"
@@ -46,6 +47,7 @@
 #include "ui/MakerInfo.h"
 #include "ui/MenuTables.h"
 #include "ui/OutputNameDialog.h"
+#include "ui/RunStateDelegate.h"
 #include "ui/OverwriteDialog.h"
 #include "ui/VideoInfoDialog.h"
 #include "ui/UiThread.h"
@@ -127,6 +129,14 @@ void MainDialog::WireControls() {
     // The panel shows the selected row, whatever selected it; a click on
     // the row already selected shows it afresh.
     connect(controls_.fileList, &FileListView::SelectionMoved, this, &MainDialog::ShowSelectedJob);
+    controls_.fileList->setItemDelegateForColumn(FileListModel::kIdColumn,
+                                                 new RunStateDelegate(runRows_, controls_.fileList));
+    // A run's row states belong to its rows: once the list's rows change,
+    // they would show against other Jobs.
+    const QAbstractItemModel* rows = controls_.fileListModel.get();
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(rows, changed, this, [this] { runRows_.Clear(); });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { runRows_.Clear(); });
     for (auto clicked : {&FileListView::RowClicked, &FileListView::RowRightClicked})
         connect(controls_.fileList, clicked, this, &MainDialog::ShowSelectedJob);
     // A header drag resizes a column many times; the widths are saved once it settles.
@@ -288,9 +298,10 @@ void MainDialog::AddFiles() {
                                                 [this](const std::string& text) { ShowMessage(text); });
     IdentifyProgress identifier(engineIdentifier, *this);
     pendingProgress_ = &identifier;
-    session_.AddFiles(*this, identifier);
+    const model::AddedFiles added = session_.AddFiles(*this, identifier);
     panelView_.Commands().CheckAllJobs();
     pendingProgress_ = nullptr;
+    if (const std::optional<std::string> leftOut = model::LeftOutText(added)) ShowMessage(*leftOut);
     if (!droppedMeanwhile_.isEmpty()) AddFilesFromOutside(std::exchange(droppedMeanwhile_, {}));
 }
 

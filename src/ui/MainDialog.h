@@ -19,6 +19,7 @@
 #include "app/ConverterSession.h"
 #include "engine/PreviewEvents.h"
 #include "engine/RunEvents.h"
+#include "engine/RunRows.h"
 #include "model/CommandHost.h"
 #include "ui/DesktopLinks.h"
 #include "ui/MainDialogControls.h"
@@ -65,6 +66,8 @@ public:
 
     app::ConverterSession& Session() { return session_; }
     const MainDialogControls& Controls() const { return controls_; }
+    // Each row's state in the last run, as its ID cell shows it.
+    const engine::RunRows& RunRowStates() const { return runRows_; }
 
     // model::CommandHost, user-interface thread (ShowMessage: any thread).
     model::RunState CurrentRunState() override;
@@ -137,6 +140,8 @@ private:
     void EndRunForClosing();
     void ShowRunEnd(const engine::RunEnded& ended);
     void ShowPace(const engine::RunProgress& progress);
+    // Both bars empty, as before any run.
+    void EmptyBars();
     void AskOverwrite(const engine::OverwriteQuestion& asked);
     void PlayNeighbour(int step);
     void SeekTo();
@@ -145,6 +150,7 @@ private:
     void SetPlayerPaused(bool paused);
 
     app::ConverterSession session_;
+    engine::RunRows runRows_;   // each row's state in the last run, shown in its ID cell
     MainDialogControls controls_;
     ProfilePanelView panelView_;
     WindowDrag drag_;

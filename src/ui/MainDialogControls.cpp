@@ -59,7 +59,7 @@ void MakeBottomArea(QWidget& window, MainDialogControls& made) {
                               std::pair{&made.runProgress, layout::kRunProgress}}) {
         *bar = new controls::GradientProgressBar(&window);
         (*bar)->setRange(0, 100);
-        (*bar)->setValue(100);
+        (*bar)->setValue(0);   // empty until a run starts
         (*bar)->setGeometry(place);
     }
 

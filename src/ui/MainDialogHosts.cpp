@@ -20,6 +20,7 @@
 #include "ui/IdentifyProgress.h"
 #include "ui/MainDialog.h"
 #include "ui/PlayerWindow.h"
+#include "ui/RunEndBox.h"
 #include "ui/RunEndPowerOff.h"
 
 namespace ui {
@@ -71,8 +72,10 @@ void MainDialog::ShowPace(const engine::RunProgress& progress) {
 }
 
 void MainDialog::ShowRunEvent(const engine::RunEvent& event) {
+    runRows_.Apply(event);
+    controls_.fileList->viewport()->update();
     std::visit(platform::Overloaded{
-                   [](const engine::RunStarted&) {},
+                   [this](const engine::RunStarted&) { EmptyBars(); },
                    [this](const engine::JobStarted& started) { controls_.fileList->SelectRow(started.index); },
                    [this](const engine::RunProgress& progress) {
                        if (progress.runPercent) controls_.runProgress->setValue(*progress.runPercent);
@@ -101,7 +104,17 @@ void MainDialog::ShowRunEnd(const engine::RunEnded& ended) {
         if (!message.empty()) ShowMessage(message);
         return;
     }
-    ShowMessage(ended.message);
+    if (ended.summary.refused) {
+        ShowMessage(ended.message);
+        return;
+    }
+    ShowRunEndBox(ended.message, session_.OutputFolder());
+    EmptyBars();
+}
+
+void MainDialog::EmptyBars() {
+    controls_.jobProgress->setValue(0);
+    controls_.runProgress->setValue(0);
 }
 
 // ---- the preview's events ----

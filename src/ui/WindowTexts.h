@@ -12,5 +12,9 @@ inline constexpr char kOutputFolderTooLong[] =
 inline constexpr char kHelpMissing[] = "The help page could not be opened.";
 inline constexpr char kWebsiteNotOpened[] = "The website could not be opened: no web browser started.";
 inline constexpr char kContactNotOpened[] = "The contact page could not be opened: no web browser started.";
+// The end-of-run box's second button, and what it says when the desktop
+// opens no folder; %1 is the folder.
+inline constexpr char kOpenOutputFolder[] = "Open Output Folder";
+inline constexpr char kOutputFolderNotOpened[] = "The output folder could not be opened: %1";
 
 }  // namespace ui::texts

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "TempFolder.h"
 #include "platform/FileOps.h"
@@ -48,6 +50,23 @@ TEST(WriteFileAtomicallyTest, MissingFolderFailsAndLeavesNothing) {
     testing_support::TempFolder folder;
     EXPECT_FALSE(WriteFileAtomically((folder / "gone" / "vctrl.dat").string(), "x", 1));
     EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST(RenameWithoutReplacingTest, RenamesToAFreeNameAndNeverReplacesAFile) {
+    testing_support::TempFolder folder;
+    const fs::path from = folder / "a.mp4", to = folder / "a (incomplete).mp4";
+    std::ofstream(from) << "new";
+    std::ofstream(to) << "kept";
+    EXPECT_EQ(RenameWithoutReplacing(from.string(), to.string()), RenameOutcome::TargetExists);
+    EXPECT_TRUE(fs::exists(from));
+    std::ifstream kept(to);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+
+    fs::remove(to);
+    EXPECT_EQ(RenameWithoutReplacing(from.string(), to.string()), RenameOutcome::Renamed);
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_TRUE(fs::exists(to));
+    EXPECT_EQ(RenameWithoutReplacing(from.string(), to.string()), RenameOutcome::Failed);
 }
 
 }  // namespace

@@ -201,7 +201,9 @@ TEST_F(BatchModeTest, ADamagedProjectIsReported) {
     WriteText(project, std::string("\x02\x00\x00\x00\x05", 5));
     EXPECT_EQ(Run({"--batch", project.string()}), app::kBatchFailed);
     EXPECT_NE(Err().find("the project file is damaged"), std::string::npos) << Err();
-    EXPECT_NE(Out().find("Complete!"), std::string::npos);
+    // Nothing was left to convert: no run, and no "Complete!".
+    EXPECT_NE(Err().find("Nothing to convert"), std::string::npos) << Err();
+    EXPECT_EQ(Out().find("Complete!"), std::string::npos) << Out();
 }
 
 TEST_F(BatchModeTest, AFailedJobIsListedAndGivesExitStatusOne) {
@@ -209,7 +211,7 @@ TEST_F(BatchModeTest, AFailedJobIsListedAndGivesExitStatusOne) {
     const std::string b = Source("b.avi", 10);
     Script({"fail b.avi"});
     EXPECT_EQ(Run({"--batch", "--output-folder", output.Path().string(), a, b}), app::kBatchFailed);
-    EXPECT_NE(Out().find("Complete!\n\n" + b + ": failed: has neither the picture nor the sound the output needs\n"),
+    EXPECT_NE(Out().find("Finished: 1 converted, 1 failed\n\n" + b + ": failed: has neither the picture nor the sound the output needs\n"),
               std::string::npos)
         << Out();
     EXPECT_TRUE(fs::exists(output / "a.mp4"));

@@ -76,6 +76,12 @@ protected:
         return false;
     }
 
+    std::vector<int> SkippedJobs() const {
+        std::vector<int> skipped;
+        for (const engine::JobSkipped& job : runner.LastRun().skippedJobs) skipped.push_back(job.index);
+        return skipped;
+    }
+
     Calls EndOfRun(const std::string& message) { return {"run bar 100", "job bar 100", "message " + message}; }
 
     // The recorded events without the bars, which move with the progress
@@ -139,7 +145,8 @@ TEST_P(PieceSequenceTest, SplitJobsMeasureEachPieceAndStartTheNextWhereItEnded) 
     // not a failure.
     if (c.problem) {
         EXPECT_EQ(host.Calls("message "),
-                  Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: " + c.problem});
+                  Calls{"Finished: 1 converted with a problem\n\n" + jobs.At(0).sourcePath + ": converted with a problem: " +
+                        c.problem});
         EXPECT_EQ(runner.LastRun().flawedJobs, std::vector<int>{0});
     } else {
         EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
@@ -200,11 +207,11 @@ TEST_F(BatchRunnerTest, APieceThatCannotBeMeasuredEndsTheJobAfterPieceOneAsFaile
     EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});
     EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{1});
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
+              Calls{"Finished: 1 converted, 1 failed\n\n" + jobs.At(0).sourcePath +
                     ": failed: its first piece could not be measured, so the pieces after it were not converted"});
 }
 
-TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunComplete) {
+TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunWithCountsAndKeepsTheOutputAsIncomplete) {
     for (const char* name : {"job1", "job2", "job3", "job4", "job5"}) AddJob(name, 60);
     Script({"hold job3"});
     runner.Convert();
@@ -216,10 +223,14 @@ TEST_F(BatchRunnerTest, StopDuringTheThirdOfFiveJobsEndsTheRunComplete) {
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> job1.mp4", "convert -> job2.mp4", "convert -> job3.mp4"}));
     EXPECT_EQ(host.Calls("select "), (Calls{"0", "1", "2"}));
     const Calls calls = Steps();
-    // The Job Stop cut short keeps what was written, but is not shown as done.
+    // The Job Stop cut short keeps what was written under a name that says
+    // so, and is not shown as done.
+    const fs::path kept = output / "job3 (incomplete).mp4";
     EXPECT_EQ(Calls(calls.end() - 3, calls.end()),
-              EndOfRun("Complete!\n\n" + jobs.At(2).sourcePath +
-                       ": stopped at 50% (30 of 60 s); the output is incomplete"));
+              EndOfRun("Finished: 2 converted, 1 stopped, 2 not started\n\n" + jobs.At(2).sourcePath +
+                       ": stopped at 50% (30 of 60 s); the incomplete output is kept as " + kept.string()));
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_FALSE(fs::exists(output / "job3.mp4"));
     EXPECT_TRUE(runner.LastRun().stopped);
     EXPECT_TRUE(runner.LastRun().failedJobs.empty());
     EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 1}));
@@ -240,7 +251,7 @@ TEST_F(BatchRunnerTest, StopEndsAnEngineThatIgnoresIt) {
     EXPECT_EQ(EngineRuns(), Calls{"convert -> deaf.mp4"});
     EXPECT_TRUE(runner.LastRun().failedJobs.empty());
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": stopped at 50% (30 of 60 s); the output is incomplete"});
+              Calls{"Finished: 1 stopped, 1 not started\n\n" + jobs.At(0).sourcePath + ": stopped at 50% (30 of 60 s)"});
 }
 
 TEST_F(BatchRunnerTest, StopRightAfterConvertIsNotUndoneByTheStartingRun) {
@@ -258,9 +269,8 @@ TEST_F(BatchRunnerTest, StopRightAfterConvertIsNotUndoneByTheStartingRun) {
     // Whether the Job was reached before the Stop is a race; nothing of it is done.
     const Calls messages = host.Calls("message ");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0] == "Complete!" ||
-                messages[0] == "Complete!\n\n" + jobs.At(0).sourcePath +
-                                   ": stopped at 0% (0 of 60 s); the output is incomplete")
+    EXPECT_TRUE(messages[0] == "Finished: 1 not started" ||
+                messages[0].starts_with("Finished: 1 stopped\n\n" + jobs.At(0).sourcePath + ": stopped at 0% (0 of 60 s)"))
         << messages[0];
 }
 
@@ -283,7 +293,8 @@ TEST_F(BatchRunnerTest, TheWholeRunCountsAsConvertingAndConvertIsRefusedMeanwhil
     };
     Run();
 
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+    EXPECT_EQ(host.Calls("message "), Calls{"Finished: 1 converted, 1 skipped\n\n" + jobs.At(1).sourcePath +
+                                            ": skipped: already exists and was kept as asked"});
     EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
     EXPECT_EQ(engine::GetRunState(state), model::RunState::Idle);
 }
@@ -300,8 +311,10 @@ TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredCancelSkipsOnlyThatJob) {
     EXPECT_EQ(host.Calls("ask "), Calls{"Warning: File \"" + existing + "\" already exists. Overwrite?"});
     EXPECT_EQ(host.Calls("select "), (Calls{"0", "2"}));
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> c.mp4"}));
-    EXPECT_EQ(runner.LastRun().skippedJobs, std::vector<int>{1});
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+    EXPECT_EQ(SkippedJobs(), std::vector<int>{1});
+    EXPECT_EQ(host.Calls("skip "), Calls{"1 already exists and was kept as asked"});
+    EXPECT_EQ(host.Calls("message "), Calls{"Finished: 2 converted, 1 skipped\n\n" + jobs.At(1).sourcePath +
+                                            ": skipped: already exists and was kept as asked"});
 }
 
 TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredOkConverts) {
@@ -314,7 +327,7 @@ TEST_F(BatchRunnerTest, OverwriteQuestionAnsweredOkConverts) {
     EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
 }
 
-TEST_F(BatchRunnerTest, OverwriteRuleThreeSkipsExistingOutputsSilently) {
+TEST_F(BatchRunnerTest, OverwriteRuleThreeSkipsExistingOutputsWithoutAskingAndSaysWhy) {
     // A whole output (the fake engine's "LENGTH WIDTH HEIGHT") and a file the
     // engine cannot measure are kept.
     WriteText(AddJob("a", 60).outputPath, "60 320 240");
@@ -325,25 +338,40 @@ TEST_F(BatchRunnerTest, OverwriteRuleThreeSkipsExistingOutputsSilently) {
 
     EXPECT_TRUE(host.Calls("ask ").empty());
     EXPECT_EQ(EngineRuns(), (Calls{"identify a.mp4", "convert -> b.mp4", "identify c.mp4"}));
-    EXPECT_EQ(runner.LastRun().skippedJobs, (std::vector<int>{0, 2}));
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!"});
+    EXPECT_EQ(SkippedJobs(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Finished: 1 converted, 2 skipped\n\n" + jobs.At(0).sourcePath + ": skipped: already exists\n" +
+                    jobs.At(2).sourcePath + ": skipped: already exists"});
 }
 
-TEST_F(BatchRunnerTest, OverwriteRuleThreeConvertsAnOutputACutShortRunLeftAgain) {
+TEST_F(BatchRunnerTest, OverwriteRuleThreeNeverTakesWhatACutShortRunLeftForAFinishedFile) {
     AddJob("a", 60);
     Script({"cut a.avi"});
     Run();
     EXPECT_EQ(runner.LastRun().cutShortJobs, std::vector<int>{0});
-    ASSERT_TRUE(fs::exists(output / "a.mp4"));
+    ASSERT_TRUE(fs::exists(output / "a (incomplete).mp4"));
+    ASSERT_FALSE(fs::exists(output / "a.mp4"));
 
-    // The next run finds 30 of 60 s in the file and converts the Job again.
     Script({});
     settings.OverWriteType = model::SkipExisting;
     fs::remove(home / "engine_runs.txt");
     Run();
+    EXPECT_EQ(EngineRuns(), Calls{"convert -> a.mp4"});
+    EXPECT_EQ(testing_support::ReadText(output / "a.mp4"), "60 640 480\n");
+    EXPECT_EQ(host.Calls("message ").back(), "Complete!");
+}
+
+TEST_F(BatchRunnerTest, OverwriteRuleThreeConvertsAShorterExistingFileAgainAndSaysSo) {
+    AddJob("a", 60);
+    WriteText(output / "a.mp4", "30 640 480");
+    settings.OverWriteType = model::SkipExisting;
+    Run();
+
     EXPECT_EQ(EngineRuns(), (Calls{"identify a.mp4", "convert -> a.mp4"}));
     EXPECT_EQ(testing_support::ReadText(output / "a.mp4"), "60 640 480\n");
     EXPECT_TRUE(runner.LastRun().AllComplete());
+    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
+                                            ": existing file was shorter than asked, converted again"});
 }
 
 TEST_F(BatchRunnerTest, AConversionASignalCutShortIsKeptButNotShownAsDone) {
@@ -353,11 +381,14 @@ TEST_F(BatchRunnerTest, AConversionASignalCutShortIsKeptButNotShownAsDone) {
     Run();
 
     EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> b.mp4"}));
-    EXPECT_TRUE(fs::exists(output / "a.mp4"));
+    const fs::path kept = output / "a (incomplete).mp4";
+    EXPECT_EQ(testing_support::ReadText(kept), "30 640 480\n");
+    EXPECT_FALSE(fs::exists(output / "a.mp4"));
     EXPECT_EQ(runner.LastRun().cutShortJobs, std::vector<int>{0});
     EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{1});
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
-                                            ": cut short by a signal at 50% (30 of 60 s); the output is incomplete"});
+    EXPECT_EQ(host.Calls("message "),
+              Calls{"Finished: 1 converted, 1 stopped\n\n" + jobs.At(0).sourcePath +
+                    ": cut short by a signal at 50% (30 of 60 s); the incomplete output is kept as " + kept.string()});
 }
 
 TEST_F(BatchRunnerTest, AKilledEngineLeavesNoUnfinishedFileAndIsReported) {
@@ -374,7 +405,7 @@ TEST_F(BatchRunnerTest, AKilledEngineLeavesNoUnfinishedFileAndIsReported) {
     EXPECT_TRUE(fs::exists(output / "b.mp4"));
     EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
+              Calls{"Finished: 1 converted, 1 failed\n\n" + jobs.At(0).sourcePath +
                     ": failed: the converter engine ended abnormally; its unfinished file was removed"});
 }
 
@@ -389,7 +420,7 @@ TEST_F(BatchRunnerTest, OverwriteRuleOneConvertsWithoutLooking) {
 
 TEST_F(BatchRunnerTest, AnEmptyListEndsAtOnce) {
     Run();
-    EXPECT_EQ(host.Calls(), (Calls{"start 0", "run bar 100", "job bar 100", "message Complete!"}));
+    EXPECT_EQ(host.Calls(), (Calls{"start 0", "run bar 100", "job bar 100", "message Nothing to convert"}));
     EXPECT_TRUE(EngineRuns().empty());
 }
 
@@ -403,7 +434,7 @@ struct FailureCase {
 
 class EngineFailureTest : public BatchRunnerTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(EngineFailureTest, AFailedJobIsListedAfterCompleteAndTheRunGoesOn) {
+TEST_P(EngineFailureTest, AFailedJobIsCountedAndListedAndTheRunGoesOn) {
     const FailureCase& c = GetParam();
     AddJob("a", 60);
     const std::string failing = AddJob("b", 60).sourcePath;
@@ -418,13 +449,13 @@ TEST_P(EngineFailureTest, AFailedJobIsListedAfterCompleteAndTheRunGoesOn) {
     if (c.engineMissing) {
         EXPECT_EQ(runner.LastRun().failedJobs, (std::vector<int>{0, 1, 2}));
         const std::string line = std::string(": failed: ") + c.reason;
-        EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + jobs.At(0).sourcePath + line + "\n" + failing +
+        EXPECT_EQ(host.Calls("message "), Calls{"Finished: 3 failed\n\n" + jobs.At(0).sourcePath + line + "\n" + failing +
                                                 line + "\n" + jobs.At(2).sourcePath + line});
     } else {
         EXPECT_EQ(EngineRuns(), (Calls{"convert -> a.mp4", "convert -> b.mp4", "convert -> c.mp4"}));
         EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{1});
         EXPECT_EQ(runner.LastRun().convertedJobs, (std::vector<int>{0, 2}));
-        EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + failing + ": failed: " + c.reason});
+        EXPECT_EQ(host.Calls("message "), Calls{"Finished: 2 converted, 1 failed\n\n" + failing + ": failed: " + c.reason});
     }
 }
 
@@ -443,14 +474,14 @@ TEST_F(BatchRunnerTest, AFailedFirstPieceEndsTheSplitJobAsFailed) {
     Run();
     EXPECT_EQ(EngineRuns(), Calls{"convert -ss 0.000000 -endpos 00:02:00 -> a_clip_1.mp4"});
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + source + ": failed: has neither the picture nor the sound the output needs"});
+              Calls{"Finished: 1 failed\n\n" + source + ": failed: has neither the picture nor the sound the output needs"});
 }
 
 TEST_F(BatchRunnerTest, AnMp3JobWhoseSourceHasNoSoundSaysSo) {
     const std::string source = AddJob("a", 60, 3).sourcePath;
     Script({"fail a.avi"});
     Run();
-    EXPECT_EQ(host.Calls("message "), Calls{"Complete!\n\n" + source + ": failed: has no sound to make an MP3 from"});
+    EXPECT_EQ(host.Calls("message "), Calls{"Finished: 1 failed\n\n" + source + ": failed: has no sound to make an MP3 from"});
 }
 
 TEST_F(BatchRunnerTest, AnOutputThatIsTheSourceIsNeverWritten) {
@@ -460,7 +491,7 @@ TEST_F(BatchRunnerTest, AnOutputThatIsTheSourceIsNeverWritten) {
     Run();
     EXPECT_TRUE(EngineRuns().empty());
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + job.sourcePath + ": failed: its output file would replace its source file"});
+              Calls{"Finished: 1 failed\n\n" + job.sourcePath + ": failed: its output file would replace its source file"});
 }
 
 TEST_F(BatchRunnerTest, ARunIsRefusedWhileAnEngineRuns) {
@@ -518,7 +549,8 @@ TEST_F(BatchRunnerTest, AShortOutputIsConvertedWithAProblemNotComplete) {
     EXPECT_EQ(runner.LastRun().convertedJobs, std::vector<int>{1});
     EXPECT_FALSE(runner.LastRun().AllComplete());
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: 1.8 of 4.0 s"});
+              Calls{"Finished: 1 converted, 1 converted with a problem\n\n" + jobs.At(0).sourcePath +
+                    ": converted with a problem: 1.8 of 4.0 s"});
 }
 
 TEST_F(BatchRunnerTest, PiecesWithoutTheVideoAskedForAreAProblem) {
@@ -528,7 +560,8 @@ TEST_F(BatchRunnerTest, PiecesWithoutTheVideoAskedForAreAProblem) {
 
     EXPECT_EQ(runner.LastRun().flawedJobs, std::vector<int>{0});
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": converted with a problem: its video is missing"});
+              Calls{"Finished: 1 converted with a problem\n\n" + jobs.At(0).sourcePath +
+                    ": converted with a problem: its video is missing"});
 }
 
 // Size-limited pieces differ in length (the fake engine's: 6 s, then 5 s):
@@ -563,7 +596,7 @@ TEST_F(BatchRunnerTest, ASplitLengthUnderOneSecondIsRefused) {
     EXPECT_TRUE(EngineRuns().empty());
     EXPECT_EQ(runner.LastRun().failedJobs, std::vector<int>{0});
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + jobs.At(0).sourcePath + ": failed: a split length must be at least one second"});
+              Calls{"Finished: 1 failed\n\n" + jobs.At(0).sourcePath + ": failed: a split length must be at least one second"});
 }
 
 // Job 2's source has the name Job 1's second piece would have had.
@@ -612,8 +645,9 @@ TEST_F(BatchRunnerTest, AStopFromAnotherProgramIsReportedAsSuchNotComplete) {
     EXPECT_EQ(runner.LastRun().cutShortJobs, std::vector<int>{0});
     EXPECT_TRUE(runner.LastRun().convertedJobs.empty());
     EXPECT_EQ(host.Calls("message "),
-              Calls{"Complete!\n\n" + jobs.At(0).sourcePath +
-                    ": stopped by another program at 50% (45 of 90 s); the output is incomplete"});
+              Calls{"Finished: 1 stopped\n\n" + jobs.At(0).sourcePath +
+                    ": stopped by another program at 50% (45 of 90 s); the incomplete output is kept as " +
+                    (output / "a (incomplete).mp4").string()});
 }
 
 TEST_F(BatchRunnerTest, APauseFromAnotherProgramIsUndone) {

@@ -50,7 +50,9 @@ public:
                        },
                        [](const engine::JobProgress&) {},
                        [this](const engine::OverwriteQuestion& asked) { Answer(asked); },
-                       [this](const engine::JobSkipped& skipped) { Record("skip " + std::to_string(skipped.index)); },
+                       [this](const engine::JobSkipped& skipped) {
+                           Record("skip " + std::to_string(skipped.index) + " " + skipped.reason);
+                       },
                        [this](const engine::JobEnded& ended) { Record("end " + std::to_string(ended.index)); },
                        [this](const engine::RunEnded& ended) { Record("message " + ended.message); },
                    },

@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +20,7 @@
 #include "controls/GradientProgressBar.h"
 #include "controls/PropertyMessages.h"
 #include "model/ProfileRows.h"
+#include "ui/FileListModel.h"
 #include "ui/FileListView.h"
 
 namespace {
@@ -29,27 +36,39 @@ QMessageBox::StandardButton AlwaysOk(const QString&) { return QMessageBox::Ok; }
 class ConvertTest : public window_testing::WindowTest {
 protected:
     bool EngineWaiting() const { return fs::exists(home / "engine_waiting.txt"); }
+
+    // The tooltip the list shows over the ID cell of `row`.
+    QString IdCellTooltip(int row) {
+        ui::FileListView& list = *Controls().fileList;
+        const QPoint place = list.visualRect(list.model()->index(row, ui::FileListModel::kIdColumn)).center();
+        QHelpEvent help(QEvent::ToolTip, place, list.viewport()->mapToGlobal(place));
+        QApplication::sendEvent(list.viewport(), &help);
+        return QToolTip::text();
+    }
 };
 
-TEST_F(ConvertTest, ARunEndsCompleteWithFullBarsAndListsTheFailedJob) {
+TEST_F(ConvertTest, ARunWithAFailureEndsWithCountsAndTheBarsAreEmptyBeforeAndAfter) {
     BoxAnswerer boxes(AlwaysOk);
     const std::string good = Source("good.avi", 4), bad = Source("bad.avi", 4), other = Source("other.avi", 2);
     ASSERT_EQ(Add({good, bad, other}), 3);
     Script({"fail bad.avi"});
-    Controls().jobProgress->setValue(0);
-    Controls().runProgress->setValue(0);
+    EXPECT_EQ(Controls().jobProgress->value(), 0);
+    EXPECT_EQ(Controls().runProgress->value(), 0);
 
     ASSERT_TRUE(Window().Dispatch(1010));
-    ASSERT_TRUE(WaitUntil([&] { return !boxes.StartingWith("Complete!").isEmpty(); }, 120));
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.StartingWith("Finished: ").isEmpty(); }, 120));
     ASSERT_TRUE(WaitForRunEnd());
+    QApplication::processEvents();
 
-    const QString end = boxes.StartingWith("Complete!");
-    EXPECT_TRUE(end.contains(QString::fromStdString(bad))) << end.toStdString();
-    EXPECT_TRUE(end.contains("failed")) << end.toStdString();
+    const QString end = boxes.StartingWith("Finished: ");
+    EXPECT_TRUE(end.startsWith("Finished: 2 converted, 1 failed\n\n")) << end.toStdString();
+    EXPECT_TRUE(end.contains(QString::fromStdString(bad) + ": failed")) << end.toStdString();
     EXPECT_FALSE(end.contains(QString::fromStdString(good))) << end.toStdString();
     EXPECT_FALSE(end.contains(QString::fromStdString(other))) << end.toStdString();
-    EXPECT_EQ(Controls().jobProgress->value(), 100);
-    EXPECT_EQ(Controls().runProgress->value(), 100);
+    EXPECT_TRUE(boxes.StartingWith("Complete!").isEmpty());
+    // The end box was closed: both bars are empty again.
+    EXPECT_EQ(Controls().jobProgress->value(), 0);
+    EXPECT_EQ(Controls().runProgress->value(), 0);
     EXPECT_TRUE(fs::exists(output / "good.mp4"));
     EXPECT_TRUE(fs::exists(output / "other.mp4"));
     EXPECT_FALSE(fs::exists(output / "bad.mp4"));
@@ -72,6 +91,73 @@ TEST_F(ConvertTest, AMarkedValueKeepsTheRunFromStartingAndIsNamed) {
     EXPECT_TRUE(refusal.contains("2. typed.avi")) << boxes.Texts().join("|").toStdString();
     EXPECT_TRUE(refusal.contains("Video size \"abc\"")) << refusal.toStdString();
     EXPECT_FALSE(fs::exists(output / "a.mp4"));
+TEST_F(ConvertTest, AnEmptyListIsNotConverted) {
+    BoxAnswerer boxes(AlwaysOk);
+    ASSERT_TRUE(Window().Dispatch(1010));
+    EXPECT_EQ(boxes.Texts(), QStringList{"Nothing to convert"});
+    EXPECT_FALSE(Window().Session().Converting());
+    EXPECT_TRUE(EngineRuns().empty());
+}
+
+TEST_F(ConvertTest, EachRowShowsItsStateWithTheReasonAsItsTooltip) {
+    BoxAnswerer boxes(AlwaysOk);
+    const std::string held = Source("held.avi", 30);
+    ASSERT_EQ(Add({Source("done.avi", 2), Source("bad.avi", 2), held, Source("later.avi", 2)}), 4);
+    Script({"fail bad.avi", "hold held.avi"});
+    ASSERT_TRUE(Window().Dispatch(1010));
+    ASSERT_TRUE(WaitUntil([this] { return EngineWaiting(); }, 60));
+    QApplication::processEvents();
+
+    const auto state = [this](int row) { return Window().RunRowStates().Describe(row); };
+    EXPECT_EQ(state(0), "Converted");
+    EXPECT_EQ(state(1), "Failed: has neither the picture nor the sound the output needs");
+    EXPECT_TRUE(state(2).starts_with("Converting: ")) << state(2);
+    EXPECT_EQ(state(3), "Waiting");
+    // The ID cell's tooltip says it; the other columns keep their texts.
+    EXPECT_EQ(IdCellTooltip(1), QString::fromStdString(state(1)));
+    EXPECT_EQ(Cell(1, ui::FileListModel::kIdColumn), "2");
+
+    Window().Dispatch(1011);   // Stop
+    ASSERT_TRUE(WaitForRunEnd());
+    QApplication::processEvents();
+    EXPECT_TRUE(state(2).rfind("Stopped at ", 0) == 0) << state(2);
+    EXPECT_NE(state(2).find("held (incomplete).mp4"), std::string::npos) << state(2);
+    EXPECT_EQ(state(3), "");
+    EXPECT_TRUE(fs::exists(output / "held (incomplete).mp4"));
+    EXPECT_FALSE(fs::exists(output / "held.mp4"));
+}
+
+// Stands in for the desktop's file manager: keeps the addresses it is asked
+// to open.
+class FolderOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ConvertTest, TheEndBoxOpensTheOutputFolderThroughTheDesktop) {
+    FolderOpener opener;
+    QDesktopServices::setUrlHandler("file", &opener, "Open");
+    // Clicks the end box's second button.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Open Output Folder") button->click();
+        }
+    });
+    poll.start(5);
+    ASSERT_EQ(Add({Source("a.avi", 1)}), 1);
+    ASSERT_TRUE(Window().Dispatch(1010));
+    ASSERT_TRUE(WaitUntil([&] { return !opener.opened.isEmpty(); }, 120));
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(Window().OutputFolder()))});
 }
 
 TEST_F(ConvertTest, TheShutdownBoxPowersOffThroughTheControlAtTheEnd) {
@@ -168,3 +254,5 @@ TEST_F(ConvertTest, DestroyingTheWindowWhileTheRunWaitsOnAQuestionAnswersItAtOnc
 }
 
 }  // namespace
+
+#include "ConvertTest.moc"

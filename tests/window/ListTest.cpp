@@ -60,11 +60,18 @@ TEST_F(ListTest, AddedFilesFillRowsWithTheirColumnTexts) {
     EXPECT_EQ(Controls().fileList->rowHeight(1), 20) << "rows are as high as the row cell bitmap";
 }
 
-TEST_F(ListTest, AFileTheEngineCannotReadIsLeftOutQuietly) {
+TEST_F(ListTest, FilesThatCannotBeAddedAreNamedInOneBoxAfterTheAdding) {
     window_testing::BoxAnswerer boxes([](const QString&) { return QMessageBox::Ok; });
     testing_support::WriteText(media / "broken.avi", "not a video");
-    EXPECT_EQ(Add({(media / "broken.avi").string(), Source("good.avi", 5)}), 1);
+    EXPECT_EQ(Add({(media / "broken.avi").string(), Source("good.avi", 5), (media / "gone.avi").string()}), 1);
     EXPECT_EQ(CellTip(0, FileListModel::kSourceColumn), QString::fromStdString((media / "good.avi").string()));
+    EXPECT_EQ(boxes.Texts(), QStringList{"2 files could not be added: broken.avi, because it is not a video or audio "
+                                         "file the converter can read; gone.avi, because it does not exist"});
+}
+
+TEST_F(ListTest, FilesThatAreAllAddedShowNoBox) {
+    window_testing::BoxAnswerer boxes([](const QString&) { return QMessageBox::Ok; });
+    EXPECT_EQ(Add({Source("good.avi", 5)}), 1);
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
 }
 

@@ -14,7 +14,7 @@ engine::RunSummary Summary(int converted, int failed, int cutShort = 0, int skip
     for (int i = 0; i < converted; ++i) summary.convertedJobs.push_back(index++);
     for (int i = 0; i < failed; ++i) summary.failedJobs.push_back(index++);
     for (int i = 0; i < cutShort; ++i) summary.cutShortJobs.push_back(index++);
-    for (int i = 0; i < skipped; ++i) summary.skippedJobs.push_back(index++);
+    for (int i = 0; i < skipped; ++i) summary.skippedJobs.push_back({index++, "already exists"});
     for (int i = 0; i < flawed; ++i) summary.flawedJobs.push_back(index++);
     return summary;
 }

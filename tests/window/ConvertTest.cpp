@@ -91,6 +91,8 @@ TEST_F(ConvertTest, AMarkedValueKeepsTheRunFromStartingAndIsNamed) {
     EXPECT_TRUE(refusal.contains("2. typed.avi")) << boxes.Texts().join("|").toStdString();
     EXPECT_TRUE(refusal.contains("Video size \"abc\"")) << refusal.toStdString();
     EXPECT_FALSE(fs::exists(output / "a.mp4"));
+}
+
 TEST_F(ConvertTest, AnEmptyListIsNotConverted) {
     BoxAnswerer boxes(AlwaysOk);
     ASSERT_TRUE(Window().Dispatch(1010));

@@ -1,6 +1,7 @@
 #include "ui/MainDialogControls.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 
 #include <algorithm>
@@ -66,6 +67,10 @@ void MakeBottomArea(QWidget& window, MainDialogControls& made) {
     made.paceText = new QLabel(&window);
     made.paceText->setGeometry(layout::kPaceText);
     made.paceText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The line under the bars is as tall as the window's edge leaves it.
+    QFont small = made.paceText->font();
+    small.setPixelSize(layout::kPaceText.height() - 2);
+    made.paceText->setFont(small);
 
     made.shutdownBox = new QCheckBox(QString::fromLatin1(layout::kShutdownText), &window);
     made.shutdownBox->setGeometry(layout::kShutdownBox);

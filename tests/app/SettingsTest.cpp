@@ -155,7 +155,7 @@ TEST_F(SettingsTest, ColumnWidthsAreWrittenOnceThereAreAny) {
     settings.outputFolder = "/data/out";
     settings.listColumnWidths = {30, 150, 70, 70, 120, 65};
     SaveSettings(settings, file);
-    EXPECT_EQ(ReadText(file), "[GENERAL]\nOverWriteType=1\nOutputPath=/data/out\nListColumnWidths=30,150,70,70,120,65\n");
+    EXPECT_EQ(ReadText(file), "[GENERAL]\nOverWriteType=1\nOutputPath=/data/out\nListColumnWidths=30,150,70,70,120,65\nConversionsAtOnce=0\n");
     Settings reread;
     LoadSettings(reread, file);
     EXPECT_EQ(reread.listColumnWidths, settings.listColumnWidths);

@@ -8,6 +8,11 @@
 
 namespace {
 
+// The end-of-run box: "Complete!", or the counts of a run that was not.
+bool EndBoxShown(window_testing::BoxAnswerer& boxes) {
+    return !boxes.StartingWith("Complete!").isEmpty() || !boxes.StartingWith("Finished:").isEmpty();
+}
+
 namespace fs = std::filesystem;
 using window_testing::BoxAnswerer;
 using window_testing::WaitUntil;
@@ -21,7 +26,7 @@ protected:
     void ConvertToTheEnd(BoxAnswerer& boxes) {
         Controls().shutdownBox->setChecked(true);
         ASSERT_TRUE(Window().Dispatch(1010));
-        ASSERT_TRUE(WaitUntil([&] { return !boxes.StartingWith("Complete!").isEmpty(); }, 120));
+        ASSERT_TRUE(WaitUntil([&] { return EndBoxShown(boxes); }, 120));
         ASSERT_TRUE(WaitForRunEnd());
     }
 };
@@ -42,7 +47,7 @@ TEST_F(PowerOffTest, AFailedJobKeepsTheComputerOnAndTheEndSaysWhy) {
     Script({"fail bad.avi"});
     ConvertToTheEnd(boxes);
     EXPECT_TRUE(boxes.StartingWith(kCountdownStart).isEmpty()) << "no countdown";
-    EXPECT_TRUE(boxes.StartingWith("Complete!").endsWith(app::kKeptOnFailed)) << boxes.Texts().join('|').toStdString();
+    EXPECT_TRUE(boxes.StartingWith("Finished:").endsWith(app::kKeptOnFailed)) << boxes.Texts().join('|').toStdString();
     EXPECT_EQ(power.requests, 0);
 }
 

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The end-of-run box: "Complete!", or the counts of a run that was not.
-bool EndBoxShown(window_testing::BoxAnswerer& boxes) {
-    return !boxes.StartingWith("Complete!").isEmpty() || !boxes.StartingWith("Finished:").isEmpty();
-}
-
 namespace fs = std::filesystem;
 using window_testing::BoxAnswerer;
 using window_testing::WaitUntil;
@@ -26,7 +21,7 @@ protected:
     void ConvertToTheEnd(BoxAnswerer& boxes) {
         Controls().shutdownBox->setChecked(true);
         ASSERT_TRUE(Window().Dispatch(1010));
-        ASSERT_TRUE(WaitUntil([&] { return EndBoxShown(boxes); }, 120));
+        ASSERT_TRUE(WaitUntil([&] { return boxes.SawEndOfRun(); }, 120));
         ASSERT_TRUE(WaitForRunEnd());
     }
 };

@@ -39,6 +39,9 @@ public:
     bool Saw(const QString& text) const { return texts_.contains(text); }
     // The first text that starts with `start`; empty when none.
     QString StartingWith(const QString& start) const;
+    // The end-of-run box has shown: "Complete!", or the counts of a run
+    // that was not.
+    bool SawEndOfRun() const { return !StartingWith("Complete!").isEmpty() || !StartingWith("Finished:").isEmpty(); }
 
 private:
     Answer answer_;

@@ -14,6 +14,7 @@
 
 #include "BackgroundProcess.h"
 #include "MediaFixtures.h"
+#include "ProgramWindow.h"
 #include "Subprocess.h"
 #include "TempFolder.h"
 #include "XvfbServer.h"
@@ -23,26 +24,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr char kWindowTitle[] = "Vintra Video To MP4 Converter";
 // The caption of the program's message boxes.
 constexpr char kBoxCaption[] = "zelvane";
 
-bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
+using program_testing::kWindowTitle;
+using program_testing::WaitUntil;
 
 class ListRecoveryProgramTest : public ::testing::Test {
 protected:
-    std::string FindWindow(const std::string& name) {
-        const auto found = testing_support::Run(
-            {"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}, {{"DISPLAY", server.Display()}});
-        return found.out.substr(0, found.out.find('\n'));
-    }
+    std::string FindWindow(const std::string& name) { return program_testing::FindWindow(server.Display(), name); }
 
     std::map<std::string, std::string> Environment() const {
         return {{"DISPLAY", server.Display()},

@@ -11,6 +11,7 @@
 
 #include "BackgroundProcess.h"
 #include "MediaFixtures.h"
+#include "ProgramWindow.h"
 #include "Subprocess.h"
 #include "TempFolder.h"
 #include "XvfbServer.h"
@@ -20,29 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr char kWindowTitle[] = "Vintra Video To MP4 Converter";
 // The Convert button's centre in the window.
 constexpr int kConvertX = (219 + 284) / 2, kConvertY = (42 + 106) / 2;
 
-bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
+using program_testing::kWindowTitle;
+using program_testing::WaitUntil;
 
 class WindowProgramTest : public ::testing::Test {
 protected:
     std::string NoBus() const { return "unix:path=" + (home / "no-bus").string(); }
 
-    // The id of the visible window named exactly `name`, or empty.
-    std::string FindWindow(const std::string& name) {
-        const auto found = testing_support::Run(
-            {"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}, {{"DISPLAY", server.Display()}});
-        return found.out.substr(0, found.out.find('\n'));
-    }
+    std::string FindWindow(const std::string& name) { return program_testing::FindWindow(server.Display(), name); }
 
     void ClickAt(const std::string& window, int x, int y) {
         const auto clicked =

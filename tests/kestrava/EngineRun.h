@@ -21,6 +21,11 @@ inline const std::string kMpeg4Codecs =
     "trell=yes:v4mv=yes:aic=2:vglobal=1:aglobal=1 -ffourcc mp4v -of lavf -lavfopts "
     "format=mp4:i_certify_that_my_video_stream_does_not_use_b_frames";
 
+// The MPEG-4 preset at 320x240 whole, and an MP3 made with the encoder's
+// own defaults.
+inline const std::string kMp4Preset = kRate + kScale320 + kMpeg4Codecs;
+inline const std::string kPlainMp3Codecs = " -srate 44100 -ovc frameno -oac mp3lame -of rawaudio ";
+
 inline std::vector<std::string> EngineArguments(const std::filesystem::path& source, const std::string& options,
                                                 const std::filesystem::path& exchangeFolder) {
     std::vector<std::string> argv = {KESTRAVA_PATH, source.string()};

@@ -16,8 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
 
-const std::string kMp4Preset = kRate + kScale320 + kMpeg4Codecs;
-const std::string kMp3Codecs = " -srate 44100 -ovc frameno -oac mp3lame -of rawaudio ";
 
 std::set<std::string> Names(const fs::path& folder) {
     std::set<std::string> names;
@@ -92,7 +90,7 @@ TEST_F(OutputFileTest, LongestNamesConvertAndLongerOnesSayWhy) {
     NoteFolder();
     for (const std::size_t length : {251, 255}) {
         const std::string name = std::string(length - 4, 'n') + ".mp3";
-        const auto result = RunEngine(source_, kMp3Codecs + " -o " + (folder_ / name).string(), folder_.Path());
+        const auto result = RunEngine(source_, kPlainMp3Codecs + " -o " + (folder_ / name).string(), folder_.Path());
         EXPECT_EQ(result.exitCode, 0) << length << ": " << result.err;
         EXPECT_GT(testing_support::Probe(folder_ / name).duration, 0.8) << length;
         fs::remove(folder_ / name);
@@ -100,12 +98,12 @@ TEST_F(OutputFileTest, LongestNamesConvertAndLongerOnesSayWhy) {
     // Two-byte letters cut where the temporary name is shortened.
     std::string wide;
     while (wide.size() < 250) wide += "\xc3\xa9";
-    const auto result = RunEngine(source_, kMp3Codecs + " -o " + (folder_ / (wide + ".mp3")).string(), folder_.Path());
+    const auto result = RunEngine(source_, kPlainMp3Codecs + " -o " + (folder_ / (wide + ".mp3")).string(), folder_.Path());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     fs::remove(folder_ / (wide + ".mp3"));
 
     const std::string tooLong = std::string(252, 'n') + ".mp3";
-    const auto refused = RunEngine(source_, kMp3Codecs + " -o " + (folder_ / tooLong).string(), folder_.Path());
+    const auto refused = RunEngine(source_, kPlainMp3Codecs + " -o " + (folder_ / tooLong).string(), folder_.Path());
     EXPECT_TRUE(FailedWithOneLine(refused)) << refused.err;
     EXPECT_NE(refused.err.find("File name too long"), std::string::npos) << refused.err;
     ExpectOnly({"vprog.dat"});
@@ -118,7 +116,7 @@ TEST_F(OutputFileTest, FailedRenameSaysWhyAndLeavesNoFile) {
     fs::create_directory(output);
     testing_support::WriteText(output / "inside.txt", "kept");
     NoteFolder();
-    const auto result = RunEngine(source_, kMp3Codecs + " -o " + output.string(), folder_.Path());
+    const auto result = RunEngine(source_, kPlainMp3Codecs + " -o " + output.string(), folder_.Path());
     EXPECT_TRUE(FailedWithOneLine(result)) << result.err;
     EXPECT_EQ(result.err, "kestrava: cannot write \"" + output.string() + "\": Is a directory\n");
     ExpectOnly({"vprog.dat"});
@@ -153,7 +151,7 @@ class SourceAsOutputTest : public OutputFileTest, public testing::WithParamInter
 TEST_P(SourceAsOutputTest, IsRefusedBeforeAnythingIsWritten) {
     const std::string output = GetParam().output(folder_.Path(), source_);
     NoteFolder();
-    for (const std::string& options : {kMp3Codecs, kMp4Preset}) {
+    for (const std::string& options : {kPlainMp3Codecs, kMp4Preset}) {
         const auto result = RunEngine(source_, options + " -o " + output, folder_.Path());
         EXPECT_TRUE(FailedWithOneLine(result)) << result.err;
         EXPECT_EQ(result.exitCode, 1);

@@ -21,8 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
 
-const std::string kMp4Preset = kRate + kScale320 + kMpeg4Codecs;
-const std::string kMp3Codecs = " -srate 44100 -ovc frameno -oac mp3lame -of rawaudio ";
 
 // Two recordings joined byte for byte, as `cat a.ts b.ts > ab.ts` does: the
 // second one's clock starts again from where the first one's did.
@@ -48,7 +46,7 @@ void PrintTo(const JoinedCase& c, std::ostream* out) { *out << c.name; }
 const JoinedCase kJoinedCases[] = {
     {"Mpeg2ToMp4", {"-c:v", "mpeg2video", "-c:a", "mp2"}, kMp4Preset, true},
     {"H264ToMp4", {"-c:v", "libx264", "-c:a", "aac"}, kMp4Preset, true},
-    {"Mpeg2ToMp3", {"-c:v", "mpeg2video", "-c:a", "mp2"}, kMp3Codecs, false},
+    {"Mpeg2ToMp3", {"-c:v", "mpeg2video", "-c:a", "mp2"}, kPlainMp3Codecs, false},
 };
 
 class JoinedTransportStreamTest : public testing::TestWithParam<JoinedCase> {};

@@ -31,9 +31,4 @@ RunProgress ComputeRunProgress(int finished, int jobCount, std::span<const Conve
     return figures;
 }
 
-RunProgress ComputeProgress(int currentJob, int jobCount, const model::Job& job, double position) {
-    const ConvertingPosition current[] = {{job, position}};
-    return ComputeRunProgress(currentJob - 1, jobCount, current);
-}
-
 }  // namespace engine

@@ -35,8 +35,4 @@ struct ConvertingPosition {
 // tells anything, and an empty one stays as it was (a figure of 0 too).
 RunProgress ComputeRunProgress(int finished, int jobCount, std::span<const ConvertingPosition> converting);
 
-// One Job at a time: currentJob is 1-based and between 1 and jobCount; job is
-// that Job, at `position`.
-RunProgress ComputeProgress(int currentJob, int jobCount, const model::Job& job, double position);
-
 }  // namespace engine

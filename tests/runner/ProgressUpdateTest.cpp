@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::ComputeProgress;
+using engine::ComputeRunProgress;
 using engine::RunProgress;
 
 struct ProgressCase {
@@ -60,7 +60,9 @@ TEST(ProgressUpdateTest, FiguresFollowTheEnginePosition) {
         job.clipStart = c.clipStart;
         job.clipEnd = c.clipEnd;
         job.duration = c.duration;
-        const RunProgress figures = ComputeProgress(c.currentJob, c.count, job, c.position);
+        // One Job at a time: the Jobs before the current one have finished.
+        const engine::ConvertingPosition current[] = {{job, c.position}};
+        const RunProgress figures = ComputeRunProgress(c.currentJob - 1, c.count, current);
         EXPECT_EQ(figures, (RunProgress{.jobPercent = c.jobPercent, .runPercent = c.runPercent})) << c.what;
     }
 }
